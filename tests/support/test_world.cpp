@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "core/app/boot.h"
 #include "engine/content/content.h"
 
 namespace vantor::test {
@@ -55,6 +56,23 @@ void TestWorld::StepSeconds(double seconds) {
 engine::SceneObject& TestWorld::Make(const std::string& name, engine::Transform* parent) {
   return _engine->CreateObject(name, parent);
 }
+
+GameWorld::GameWorld(uint64_t seed, const std::filesystem::path& saveDir) {
+  engine::EngineOptions o;
+  o.contentDir = ShippedContent();
+  o.saveDir = saveDir;
+  o.seed = seed;
+  _engine = std::make_unique<engine::Engine>(_host, o);
+  _booted = Korvane::BootGame(*_engine);
+}
+
+GameWorld::~GameWorld() { _engine.reset(); }
+
+void GameWorld::Step(int frames) {
+  for (int i = 0; i < frames; ++i) _engine->Step();
+}
+
+void GameWorld::StepSeconds(double seconds) { Step(static_cast<int>(seconds * _host.Fps() + 0.5)); }
 
 std::filesystem::path ShippedContent() { return VANTOR_CONTENT_DIR; }
 

@@ -44,6 +44,23 @@ class TestWorld {
   std::unique_ptr<engine::Engine> _engine;
 };
 
+/// The real game on the shipped content, booted through its boot scene, at 60 virtual frames a second.
+class GameWorld {
+ public:
+  explicit GameWorld(uint64_t seed = 1, const std::filesystem::path& saveDir = {});
+  ~GameWorld();
+  engine::Engine& Engine() { return *_engine; }
+  engine::HeadlessHost& Host() { return _host; }
+  bool Booted() const { return _booted; }
+  void Step(int frames = 1);
+  void StepSeconds(double seconds);
+
+ private:
+  engine::HeadlessHost _host;
+  std::unique_ptr<engine::Engine> _engine;
+  bool _booted = false;
+};
+
 /// The content folder that ships with the game.
 std::filesystem::path ShippedContent();
 

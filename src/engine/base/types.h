@@ -51,6 +51,9 @@ struct ValueOps {
   std::type_index type = typeid(void);
   std::string typeName;
   void (*copy)(void* dst, const void* src) = nullptr;
+  /// A default-constructed value on the heap, and its disposal.
+  void* (*create)() = nullptr;
+  void (*destroy)(void*) = nullptr;
 
   // Enum
   const EnumInfo* (*enumInfo)() = nullptr;
@@ -290,6 +293,8 @@ ValueOps MakeOps() {
   ops.type = typeid(V);
   ops.typeName = std::string(TypeName<V>());
   ops.copy = [](void* d, const void* s) { *static_cast<V*>(d) = *static_cast<const V*>(s); };
+  ops.create = []() -> void* { return new V(); };
+  ops.destroy = [](void* p) { delete static_cast<V*>(p); };
   if constexpr (std::is_same_v<V, bool>) {
     ops.kind = ValueKind::Bool;
   } else if constexpr (std::is_same_v<V, int32_t>) {

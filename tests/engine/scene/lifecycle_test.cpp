@@ -111,7 +111,7 @@ TEST_F(LifecycleTest, DestructionTakesEffectAtTheEndOfTheFrame) {
   EXPECT_FALSE(ref);
   EXPECT_FALSE(r);
   EXPECT_EQ(g_log, (std::vector<std::string>{"r.update", "r.disable", "r.destroy"}));
-  EXPECT_THROW(r->label, engine::DeadReference);
+  EXPECT_THROW((void)r->label, engine::DeadReference);
 }
 
 TEST_F(LifecycleTest, ChildListsSkipObjectsPendingDestruction) {

@@ -1,0 +1,50 @@
+#pragma once
+// The bootstrapper of the boot scene, which starts the application: it builds the injection
+// container, registers the boot scene's services in a fixed order, configures the logger, adds the
+// Menu scenario and creates the screen controllers in it, then waits for the publisher SDK to report
+// that it is ready before the game starts. For the rest of the run it ticks the framework: each frame
+// ZarnEngine::Execute, each physics step ZarnEngine::ExecuteFixed.
+
+#include <memory>
+
+#include "common/log/a_debug.h"
+#include "core/framework/zarn_abstract_bootstrapper.h"
+#include "engine/base/ref.h"
+#include "engine/scene/scene_object.h"
+
+namespace Korvane {
+
+class Menu;
+
+class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
+ public:
+  static void Describe(engine::Fields<Game>& f);
+
+  Verbosity verbosity = Verbosity::Verbose;
+  bool stripHtmlTags = false;
+  /// Parent of every canvas view.
+  engine::Ref<engine::SceneObject> canvas;
+  /// The container, read by the level scenes' injectors.
+  Zarnhold::Inject::IInjectContainer* injectContainer = nullptr;
+
+  /// The Menu scenario of the framework's engine.
+  std::shared_ptr<Menu> menu() const;
+
+  /// The SDK's init-finished callback; the result is ignored.
+  void QuillonInitializedHandler(bool result);
+
+ protected:
+  void Configure(Zarnhold::Inject::IInjectContainer& aContainer) override;
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+ private:
+  void Initialize();
+  void InitializeSystems();
+  void InitializeUI();
+
+  bool _startedGame = false;
+};
+
+}  // namespace Korvane

@@ -1,0 +1,11 @@
+// Registers the types of the application core and the framework.
+
+#include "core/app/game.h"
+#include "engine/base/types.h"
+
+void RegisterCoreTypes() {
+  using namespace engine;
+  Types::Register<Zarnhold::Inject::ZarnAbstractBootstrapper>().CreationOrder(
+      Zarnhold::Inject::ZarnAbstractBootstrapper::kCreationOrder);
+  Types::Register<Korvane::Game, Zarnhold::Inject::ZarnAbstractBootstrapper>();
+}

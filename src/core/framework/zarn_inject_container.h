@@ -1,0 +1,51 @@
+#pragma once
+// The container of the framework's dependency injection. It maps a requested type (and a text key,
+// "" by default) to an implementation type and, for singletons, to one instance; injecting an object
+// fills its marked fields, then its marked properties, with the resolution of each member's type.
+// Registration checks both of its maps before it changes either, so a failed registration leaves
+// nothing half-written; a cycle of dependencies is reported instead of recursing without end.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "core/framework/inject_interfaces.h"
+
+namespace Zarnhold::Inject {
+
+class ZarnInjectContainer : public engine::Object, public IInjectContainer, public IInjector, public IServiceLocator {
+ public:
+  ZarnInjectContainer();
+  ~ZarnInjectContainer() override;
+
+  using IInjectContainer::RegisterSingleton;
+  void RegisterSingleton(engine::Object* aInstance, std::type_index aType, std::string_view aKey = {}) override;
+  void UnRegister(std::type_index aType, std::optional<std::type_index> aInterfaceType = std::nullopt) override;
+
+  using IServiceLocator::Resolve;
+  engine::Object* Resolve(std::type_index aType, std::string_view aKey = {}) override;
+
+  using IInjector::Inject;
+  void* Inject(std::type_index aType, void* aObject) override;
+
+  bool IsRegistered(std::type_index aType) const { return _types.count(aType) != 0; }
+
+ protected:
+  void RegisterEntry(std::type_index aRequested, std::type_index aImplementation, std::shared_ptr<TypeData> aData,
+                     std::string_view aKey) override;
+
+ private:
+  void Fill(const TypeData& data, void* object);
+  engine::Object* Make(TypeData& data);
+
+  std::unordered_map<std::type_index, std::map<std::string, std::type_index, std::less<>>> _types;
+  std::unordered_map<std::type_index, std::shared_ptr<TypeData>> _typeDatas;
+  std::vector<std::unique_ptr<engine::Object>> _transients;
+  std::vector<std::type_index> _resolving;
+};
+
+}  // namespace Zarnhold::Inject

@@ -1,0 +1,3 @@
+// Registers the types of this folder.
+
+void RegisterTemplateScreensTypes() {}

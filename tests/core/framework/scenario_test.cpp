@@ -1,0 +1,149 @@
+// Scenarios walk their systems by priority (last added first within one), nest, and the delayed
+// calls count scaled time and tolerate changes made from inside their own walk.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/framework/zarn_delayed.h"
+#include "core/framework/zarn_engine.h"
+#include "engine/scene/time.h"
+#include "support/test_world.h"
+
+namespace {
+
+using namespace Zarnhold::Core;
+
+std::vector<std::string> g_order;
+
+struct Named : ISystem, IExecuteSystem, IResetSystem {
+  std::string name = "?";
+  void AddedToEngine() override { g_order.push_back(name + "+"); }
+  void RemovedFromEngine() override { g_order.push_back(name + "-"); }
+  void Execute() override { g_order.push_back(name); }
+  void Reset() override { g_order.push_back(name + ".reset"); }
+};
+
+std::shared_ptr<Named> Make(const std::string& name) {
+  auto s = std::make_shared<Named>();
+  s->name = name;
+  return s;
+}
+
+/// Ticks the framework each frame, as the bootstrapper does in the game.
+struct Ticker : engine::Component {
+  void Update() override { ZarnEngine::Execute(); }
+};
+
+class ScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_order.clear();
+    world.Make("ticker").AddComponent<Ticker>();
+  }
+  vantor::test::TestWorld world;
+};
+
+TEST_F(ScenarioTest, HigherPriorityFirstAndTheLastAddedFirstWithinOne) {
+  ZarnScenario scenario;
+  scenario.Add(Make("first0"), 0);
+  scenario.Add(Make("five"), 5);
+  scenario.Add(Make("minus1"), -1);
+  scenario.Add(Make("second0"), 0);
+  g_order.clear();
+  scenario.Execute();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"five", "second0", "first0", "minus1"}));
+}
+
+TEST_F(ScenarioTest, DisablingANestedScenarioStopsItsExecuteButNotItsReset) {
+  auto a = ZarnEngine::Add<ZarnScenario>(1);
+  auto b = ZarnEngine::Add<ZarnScenario>(0);
+  a->Add(Make("a1"));
+  b->Add(Make("b1"));
+  g_order.clear();
+  a->Disable();
+  ZarnEngine::Execute();
+  ZarnEngine::Reset();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"b1", "a1.reset", "b1.reset"}));
+  EXPECT_EQ(ZarnEngine::Get<Named>(), nullptr);  // nested systems are not found from the root
+  EXPECT_EQ(a->Get<Named>()->name, "a1");
+}
+
+TEST_F(ScenarioTest, ASystemRemovingOthersDuringTheWalkDoesNotRunPastTheEnd) {
+  struct Remover : Named {
+    ZarnScenario* scenario = nullptr;
+    std::vector<std::shared_ptr<ISystem>> victims;
+    void Execute() override {
+      Named::Execute();
+      for (auto& v : victims) scenario->Remove(v);
+    }
+  };
+  ZarnScenario scenario;
+  auto low1 = Make("low1"), low2 = Make("low2");
+  scenario.Add(low1, 0);
+  scenario.Add(low2, 0);
+  auto remover = std::make_shared<Remover>();
+  remover->name = "remover";
+  remover->scenario = &scenario;
+  remover->victims = {low1, low2};
+  scenario.Add(remover, 0);
+  g_order.clear();
+  scenario.Execute();  // must not read past the end of the shortened list
+  EXPECT_EQ(std::count(g_order.begin(), g_order.end(), "low1"), 0);
+  EXPECT_EQ(std::count(g_order.begin(), g_order.end(), "low2"), 0);
+}
+
+TEST_F(ScenarioTest, ChangesWhileLockedWaitForTheUnlock) {
+  ZarnScenario scenario;
+  scenario.Lock();
+  scenario.Add(Make("late"));
+  EXPECT_EQ(scenario.SystemCount(), 0u);
+  scenario.Unlock();
+  EXPECT_EQ(g_order, (std::vector<std::string>{"late+"}));
+  EXPECT_EQ(scenario.SystemCount(), 1u);
+}
+
+TEST_F(ScenarioTest, ADelayedCallCountsScaledTimeOnly) {
+  float firedAt = -1;
+  ZarnDelayed::Call(1.5f, [&] { firedAt = engine::Time::GameTime(); });
+  world.StepSeconds(1.0);
+  engine::Time::SetTimeScale(0);
+  world.StepSeconds(3.0);
+  EXPECT_LT(firedAt, 0);
+  engine::Time::SetTimeScale(1);
+  world.StepSeconds(1.0);
+  EXPECT_NEAR(firedAt, 1.5f, 1.0f / 60 + 1e-4f);
+}
+
+TEST_F(ScenarioTest, KillingFromInsideACallbackTakesEffectAfterTheWalk) {
+  // Calls walk from the last added to the first: `killer` runs before the two earlier calls.
+  int dueFired = 0, laterFired = 0;
+  auto later = ZarnDelayed::Call(5.0f, [&] { ++laterFired; });
+  auto due = ZarnDelayed::Call(0.0f, [&] { ++dueFired; });
+  ZarnDelayed::Call(0.0f, [&] {
+    due->Kill();
+    later->Kill();
+  });
+  world.Step(1);
+  world.StepSeconds(6.0);
+  EXPECT_EQ(dueFired, 1);    // already due in the killer's frame and not yet visited: still fires once
+  EXPECT_EQ(laterFired, 0);  // not yet due: never fires
+  EXPECT_EQ(ZarnDelayed::Scenario()->Count(), 0u);
+}
+
+TEST_F(ScenarioTest, ACallbackThatReachesADestroyedObjectIsLoggedAndTheOthersRun) {
+  engine::SceneObject& o = world.Make("gone");
+  engine::Ref<engine::SceneObject> ref(&o);
+  bool other = false;
+  ZarnDelayed::Call(0.1f, [ref] { ref->SetActive(false); });
+  ZarnDelayed::Call(0.1f, [&] { other = true; });
+  engine::Destroy(&o);
+  engine::LogCapture capture;
+  world.StepSeconds(0.5);
+  EXPECT_TRUE(other);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
+}
+
+}  // namespace

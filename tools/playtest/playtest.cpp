@@ -1,0 +1,135 @@
+// vantor-playtest: the real game on the headless host, run as fast as it can, for tests and
+// measurements. The log goes to stderr; stdout carries one JSON object a line and ends with a
+// summary. Exit codes: 0 fine, 1 the run went wrong (an error was logged), 2 bad options or content.
+
+#include <sys/resource.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/app/boot.h"
+#include "game_types.h"
+#include "engine/base/log.h"
+#include "engine/content/content_locator.h"
+#include "engine/scene/engine.h"
+#include "report.h"
+#include "services/publisher/publisher_sdk.h"
+#include "state_hash.h"
+
+namespace {
+
+struct Options {
+  int frames = 600;
+  uint64_t seed = 1;
+  int fps = 60;
+  std::string save;
+  std::string content;
+};
+
+double PeakMb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
+}
+
+std::filesystem::path MakeTempSave() {
+  std::random_device rd;
+  auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    auto p = base / ("vantor-playtest-" + std::to_string(rd()));
+    if (std::filesystem::create_directory(p)) return p;
+  }
+}
+
+double Round(double v, double step) { return std::round(v / step) / (1.0 / step); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{"vantor-playtest: boots the real game headless and plays it as fast as it can.\n"
+               "Prints one JSON object a line on stdout, the log on stderr."};
+  app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber)->capture_default_str();
+  app.add_option("--seed", o.seed, "seed of the run's random source")->capture_default_str();
+  app.add_option("--fps", o.fps, "frames per virtual second")->check(CLI::Range(1, 1000))->capture_default_str();
+  app.add_option("--save", o.save, "save folder (default: a fresh temporary one, removed afterwards)");
+  app.add_option("--content", o.content, "content folder (default: the shipped one)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    app.exit(e);
+    return 2;
+  }
+
+  std::filesystem::path content = o.content.empty() ? engine::FindContentFolder() : std::filesystem::path(o.content);
+  if (content.empty() || !std::filesystem::is_directory(content)) {
+    std::fprintf(stderr, "vantor-playtest: no content folder found%s%s\n", o.content.empty() ? "" : " at ",
+                 o.content.c_str());
+    return 2;
+  }
+  bool tempSave = o.save.empty();
+  std::filesystem::path save = tempSave ? MakeTempSave() : std::filesystem::path(o.save);
+  std::error_code ec;
+  std::filesystem::create_directories(save, ec);
+
+  RegisterGameTypes();  // before the engine reads content, which names these types
+  int exitCode = 0;
+  {
+    engine::HeadlessHost host(o.fps);
+    engine::EngineOptions eo;
+    eo.contentDir = content;
+    eo.saveDir = save;
+    eo.seed = o.seed;
+    engine::Engine engine(host, eo);
+
+    PublisherSdk::EventCall().Add([](const PublisherSdkCall& call) {
+      nlohmann::ordered_json line{{"event", "sdk"}, {"call", call.call}};
+      for (auto& [k, v] : call.args) line[k] = v;
+      vantor::playtest::Emit(line);
+    });
+
+    if (!Korvane::BootGame(engine)) {
+      exitCode = 2;
+    } else {
+      vantor::playtest::StateHash hash;
+      std::vector<double> frameMs;
+      frameMs.reserve(static_cast<size_t>(o.frames));
+      for (int i = 0; i < o.frames && !engine.QuitRequested(); ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Step();
+        auto t1 = std::chrono::steady_clock::now();
+        frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        hash.Fold(engine);
+      }
+      std::vector<double> sorted = frameMs;
+      std::sort(sorted.begin(), sorted.end());
+      double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
+      double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+      double max = sorted.empty() ? 0 : sorted.back();
+      engine::Log::Counts counts = engine::Log::GetCounts();
+      nlohmann::ordered_json summary{
+          {"event", "summary"},
+          {"frames", frameMs.size()},
+          {"gameSeconds", Round(engine.GetTime().gameTime, 0.01)},
+          {"errors", counts.errors},
+          {"warnings", counts.warnings},
+          {"stateHash", hash.Hex()},
+          {"frameMs", {{"mean", Round(mean, 0.001)}, {"p99", Round(p99, 0.001)}, {"max", Round(max, 0.001)}}},
+          {"peakMb", Round(PeakMb(), 0.1)},
+          {"maxDrawCalls", 0}};
+      vantor::playtest::Emit(summary);
+      if (counts.errors > 0) exitCode = 1;
+    }
+  }
+  if (tempSave) std::filesystem::remove_all(save, ec);
+  return exitCode;
+}
