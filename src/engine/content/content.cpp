@@ -314,7 +314,7 @@ void ContentReader::ApplyObject(const YAML::Node& n, SceneObject& obj, FileCtx& 
   Transform& t = obj.GetTransform();
   for (auto it = n.begin(); it != n.end(); ++it) {
     std::string key = it->first.as<std::string>();
-    const YAML::Node& v = it->second;
+    YAML::Node v = it->second;
     std::string label = obj.Name() + "." + key;
     if (key == "extends") continue;
     if (key == "name") {
