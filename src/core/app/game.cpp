@@ -1,6 +1,8 @@
 #include "core/app/game.h"
 
+#include "common/util/shared_data.h"
 #include "core/app/game_template.h"
+#include "core/app/level_manager.h"
 #include "core/app/menu.h"
 #include "core/framework/zarn_engine.h"
 #include "engine/base/log.h"
@@ -18,10 +20,27 @@ void Game::Describe(engine::Fields<Game>& f) {
 
 std::shared_ptr<Menu> Game::menu() const { return ZarnEngine::Get<Menu>(); }
 
+template <class T>
+engine::Ref<T> Game::RegisterFound(Zarnhold::Inject::IInjectContainer& aContainer, bool required) {
+  engine::Ref<T> found = engine::Engine::Current().FindFirst<T>();
+  if (!found && !required) return found;
+  if (!found) {
+    // A detached component would serve nothing: say which service the boot scene lacks.
+    engine::Log::Error("[Game] The boot scene has no " + std::string(engine::TypeName<T>()) +
+                       ": the game needs one");
+  }
+  aContainer.RegisterSingleton<T>(found.Get());
+  return found;
+}
+
 void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   injectContainer = &aContainer;
   // The boot scene's services, in this order; the table grows as the services land.
   aContainer.RegisterSingleton<Game>(this);
+  _levelManager = GetComponent<Korvane::LevelManager>();
+  if (!_levelManager) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::LevelManager");
+  aContainer.RegisterSingleton<Korvane::LevelManager>(_levelManager.Get());
+  aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
   Initialize();
 }
 

@@ -15,6 +15,7 @@
 namespace Korvane {
 
 class Menu;
+class LevelManager;
 
 class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
  public:
@@ -26,6 +27,9 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
   engine::Ref<engine::SceneObject> canvas;
   /// The container, read by the level scenes' injectors.
   Zarnhold::Inject::IInjectContainer* injectContainer = nullptr;
+
+  engine::Ref<Korvane::LevelManager> LevelManager() const { return _levelManager; }
+  void SetLevelManager(engine::Ref<Korvane::LevelManager> aManager) { _levelManager = std::move(aManager); }
 
   /// The Menu scenario of the framework's engine.
   std::shared_ptr<Menu> menu() const;
@@ -44,6 +48,12 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
   void InitializeSystems();
   void InitializeUI();
 
+  /// Registers the scene's first active T (also when none is found, as the container's lazy entry),
+  /// logging an error when a service that the game needs is missing.
+  template <class T>
+  engine::Ref<T> RegisterFound(Zarnhold::Inject::IInjectContainer& aContainer, bool required);
+
+  engine::Ref<Korvane::LevelManager> _levelManager;
   bool _startedGame = false;
 };
 

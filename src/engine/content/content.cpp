@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/log.h"
+#include "engine/content/asset_reference.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -108,6 +109,13 @@ class ContentReader {
   Content& _c;
   std::map<std::string, YAML::Node, std::less<>> _docs;
   std::vector<GlobalRef> _globalRefs;
+  struct AddressCheck {
+    std::string key;
+    std::string display;
+    int line;
+    std::string field;
+  };
+  std::vector<AddressCheck> _addressChecks;
 };
 
 void ContentReader::MarkTemplate(SceneObject& o) {
@@ -180,6 +188,18 @@ void ContentReader::LoadAll() {
     if (!ResolveGlobal(r.text, *r.ops, r.address, problem)) ErrorAt(r.display, r.line, r.field, problem);
   }
   _globalRefs.clear();
+  for (const AddressCheck& a : _addressChecks) {
+    auto hash = a.key.find('#');
+    std::string file = a.key.substr(0, hash);
+    auto fit = _c._files.find(file);
+    bool ok = fit != _c._files.end();
+    if (ok && hash != std::string::npos) {
+      ok = false;
+      for (DataAsset* asset : fit->second.assets) ok |= asset->Name() == a.key.substr(hash + 1);
+    }
+    if (!ok) ErrorAt(a.display, a.line, a.field, "no content file or asset has the address `" + a.key + "`");
+  }
+  _addressChecks.clear();
   _docs.clear();
 }
 
@@ -606,6 +626,11 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
         return;
       }
       if (ops.afterRead) ops.afterRead(address);
+      if (ops.type == typeid(AssetReference)) {
+        // An address that names nothing is found now, not when the game first loads through it.
+        auto* ref = static_cast<AssetReference*>(address);
+        if (ref->RuntimeKeyIsValid()) _addressChecks.push_back({ref->AssetGUID(), ctx.display, n.Mark().line + 1, field});
+      }
       return;
     }
   }

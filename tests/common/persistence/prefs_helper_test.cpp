@@ -1,0 +1,110 @@
+// Check-guarded values: the check text, resets when a check fails, the reads that must not write,
+// and the persistent timers.
+
+#include "common/persistence/prefs_helper.h"
+
+#include <gtest/gtest.h>
+
+#include "common/persistence/persistence_fixture.h"
+#include "common/persistence/saveable_timer.h"
+#include "engine/base/json_record.h"
+#include "engine/scene/time.h"
+#include "engine/storage/preference_store.h"
+#include "engine/storage/prefs.h"
+
+namespace {
+
+using engine::Prefs;
+
+class PrefsHelperTest : public ::testing::Test, public vantor::test::PersistenceFixture {
+ protected:
+  void SetUp() override { Restart(); }
+};
+
+TEST_F(PrefsHelperTest, TheCheckValueOfAKnownValue) {
+  PrefsHelper::Set("lives", 7);
+  EXPECT_EQ(Prefs::GetInt("lives"), 7);
+  EXPECT_EQ(Prefs::GetString("lives_hs"), "DD-27-01-8C-E9-FC-31-77-D3-4C-5B-B9-A9-BE-DE-5F");
+  EXPECT_EQ(PrefsHelper::GetInt("lives"), 7);
+
+  engine::DateTime day;
+  ASSERT_TRUE(engine::DateTime::FromCalendar(2026, 3, 7, 14, 5, 9, 0, engine::DateTimeKind::Utc, day));
+  PrefsHelper::Set("days_in_game", day);
+  EXPECT_EQ(Prefs::GetString("days_in_game_hs"), "18-F8-8D-B3-57-5F-CF-06-F8-21-8E-4D-38-5C-39-61");
+  EXPECT_EQ(Prefs::GetString("days_in_game"), std::to_string(day.ToBinary()));
+  EXPECT_EQ(PrefsHelper::GetDateTime("days_in_game", engine::DateTime{}), day);
+  EXPECT_GT(Prefs::Store().PendingChanges(), 0u);  // Set does not flush
+}
+
+TEST_F(PrefsHelperTest, AWrongCheckValueResetsTheStoredValue) {
+  PrefsHelper::Set("lives", 7);
+  Prefs::SetInt("lives", 9999);  // edited outside the game
+  EXPECT_EQ(PrefsHelper::GetInt("lives"), 0);
+  EXPECT_EQ(Prefs::GetInt("lives", -1), 0);
+  EXPECT_EQ(PrefsHelper::GetInt("lives"), 0);  // the reset value has a matching check now
+
+  PrefsHelper::Set("name", std::string_view("ace"));
+  Prefs::SetString("name_hs", "forged");
+  EXPECT_EQ(PrefsHelper::GetString("name", "x"), "");
+
+  PrefsHelper::Set("speed", 1.5f);
+  Prefs::SetFloat("speed", 9.5f);
+  EXPECT_EQ(PrefsHelper::GetFloat("speed", 3.0f), 3.0f);
+
+  PrefsHelper::Set("sound", true);
+  EXPECT_TRUE(PrefsHelper::GetBool("sound"));
+  Prefs::DeleteKey("sound_hs");
+  EXPECT_FALSE(PrefsHelper::GetBool("sound", true));
+}
+
+TEST_F(PrefsHelperTest, ReadingAMissingKeyWritesNothing) {
+  EXPECT_EQ(PrefsHelper::GetString("timers", "fallback"), "fallback");
+  EXPECT_FALSE(Prefs::HasKey("timers"));
+  EXPECT_FALSE(Prefs::HasKey("timers_hs"));
+}
+
+TEST_F(PrefsHelperTest, AnUnreadableDateGivesTheDefault) {
+  engine::DateTime fallback = engine::DateTime::Utc(42);
+  Prefs::SetString("days_in_game", "not a number");
+  engine::LogCapture capture;
+  EXPECT_EQ(PrefsHelper::GetDateTime("days_in_game", fallback), fallback);
+  Prefs::SetString("days_in_game", "9223372036854775807");
+  EXPECT_EQ(PrefsHelper::GetDateTime("days_in_game", fallback), fallback);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 2u);
+}
+
+TEST_F(PrefsHelperTest, ALoopedTimerCatchesUpOnePeriodAtATime) {
+  // A looped 10 s timer started 35 s before the first frame fires three times, then has 5 s left.
+  SaveableTimer::Timer t;
+  t.name = "chest";
+  t.duration = 10;
+  t.isLooped = true;
+  t.startTime = engine::Time::LocalNowTicks() - 35 * engine::kTicksPerSecond;
+  SaveableTimer::ActiveTimers list;
+  list.timers.push_back(t);
+  PrefsHelper::Save("timers", engine::JsonRecord::Write(list));
+
+  auto timer = world->Make("timers").AddComponent<SaveableTimer>();
+  int fired = 0;
+  SaveableTimer::OnComplete().Add([&](const std::string& name) { fired += name == "chest"; });
+  world->Step();
+  EXPECT_EQ(fired, 3);
+  EXPECT_NEAR(SaveableTimer::GetTimeRemaining("chest"), 5.0, 0.1);
+}
+
+TEST_F(PrefsHelperTest, AOneShotTimerStopsAndIsCleanedUpInOnePass) {
+  auto timer = world->Make("timers").AddComponent<SaveableTimer>();
+  SaveableTimer::StartTimer("once", 0.5f, false);
+  int fired = 0;
+  SaveableTimer::OnComplete().Add([&](const std::string&) { ++fired; });
+  world->StepSeconds(1.0);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(SaveableTimer::IsActiveTimer("once"));
+  SaveableTimer::StartTimer("later", 100, true);
+  SaveableTimer::StopTimer("later");
+  EXPECT_TRUE(SaveableTimer::IsActiveTimer("later"));  // until the next pass has ended
+  world->Step();
+  EXPECT_FALSE(SaveableTimer::IsActiveTimer("later"));
+}
+
+}  // namespace
