@@ -1,6 +1,9 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/base/types.h"
 
 namespace engine {
 
@@ -98,6 +101,25 @@ bool Input::GetMouseButtonDown(int button) const {
 bool Input::GetMouseButtonUp(int button) const {
   const Touch* t = button == 0 ? FindTouch(0) : nullptr;
   return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void RegisterInputTypes() {
+  std::vector<std::pair<std::string, Key>> keys = {
+      {"None", Key::None},       {"Escape", Key::Escape}, {"Space", Key::Space}, {"Return", Key::Return},
+      {"Backspace", Key::Backspace}, {"Tab", Key::Tab},   {"LeftArrow", Key::Left}, {"RightArrow", Key::Right},
+      {"UpArrow", Key::Up},      {"DownArrow", Key::Down}, {"BackQuote", Key::BackQuote}, {"Plus", Key::Plus},
+      {"Minus", Key::Minus}};
+  for (int i = 0; i < 26; ++i)
+    keys.emplace_back(std::string(1, static_cast<char>('A' + i)), static_cast<Key>(static_cast<int>(Key::A) + i));
+  for (int i = 0; i < 10; ++i)
+    keys.emplace_back("Alpha" + std::to_string(i), static_cast<Key>(static_cast<int>(Key::Alpha0) + i));
+  for (int i = 0; i < 12; ++i)
+    keys.emplace_back("F" + std::to_string(i + 1), static_cast<Key>(static_cast<int>(Key::F1) + i));
+  Enums::Register<Key>(keys);
 }
 
 }  // namespace engine

@@ -9,11 +9,19 @@
 #include "engine/input/input.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/storage/prefs.h"
 
 namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// A module may join while the list is walked (one made on first use by a callback), so the walk
+// goes by index: the list may grow under it, and the newcomer is visited on the same pass.
+template <class F>
+void ForEachModule(const std::vector<std::unique_ptr<EngineModule>>& modules, F&& f) {
+  for (size_t i = 0; i < modules.size(); ++i) f(*modules[i]);
+}
 
 void CloneTree(const SceneObject& src, SceneObject& dst, CloneMap& map, std::vector<Component*>& created);
 }  // namespace
@@ -41,7 +49,16 @@ Engine::~Engine() {
   g_current = nullptr;
 }
 
-void RegisterEngineTypes() { Types::Register<Transform>(); }
+void RegisterSoundTypes();  // engine/sound/sound_module.h
+void RegisterTweenTypes();  // engine/tween/tweens.h
+void RegisterInputTypes();  // engine/input/input.h
+
+void RegisterEngineTypes() {
+  Types::Register<Transform>();
+  RegisterSoundTypes();
+  RegisterTweenTypes();
+  RegisterInputTypes();
+}
 
 Engine& Engine::Current() {
   if (!g_current) throw std::logic_error("no Engine is running");
@@ -82,19 +99,20 @@ void Engine::Step() {
   _time.gameTime += _time.deltaTime;
   ++_time.frameCount;
 
-  for (auto& m : _modules) Guard(nullptr, "a module's frame start", [&] { m->BeginFrame(); });
+  ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "a module's frame start", [&] { m.BeginFrame(); }); });
   RunCallbacks();
   _scenes->Advance();
   RunPendingStarts();
   RunFixedSteps();
   RunUpdates(0);
   _scheduler->RunFramePass();
-  for (auto& m : _modules) Guard(nullptr, "a module's update", [&] { m->AfterUpdate(); });
+  ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "a module's update", [&] { m.AfterUpdate(); }); });
   RunUpdates(2);
-  for (auto& m : _modules) Guard(nullptr, "a module's late update", [&] { m->AfterLateUpdate(); });
-  for (auto& m : _modules) Guard(nullptr, "drawing", [&] { m->Draw(); });
+  ForEachModule(_modules,
+                [&](EngineModule& m) { Guard(nullptr, "a module's late update", [&] { m.AfterLateUpdate(); }); });
+  ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "drawing", [&] { m.Draw(); }); });
   _scheduler->RunEndOfFrame();
-  for (auto& m : _modules) Guard(nullptr, "a module's frame end", [&] { m->EndOfFrame(); });
+  ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "a module's frame end", [&] { m.EndOfFrame(); }); });
   RunDestructions();
   _host.EndFrame(*this);
 }
@@ -106,7 +124,7 @@ void Engine::RunFixedSteps() {
     _time.fixedAccumulator -= _time.fixedDeltaTime;
     _time.inFixedStep = true;
     RunUpdates(1);
-    for (auto& m : _modules) Guard(nullptr, "a physics step", [&] { m->FixedStep(); });
+    ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "a physics step", [&] { m.FixedStep(); }); });
     _time.inFixedStep = false;
     ++steps;
   }
@@ -194,11 +212,13 @@ void Engine::RunCallbacks() {
 void Engine::SetApplicationPaused(bool paused) {
   if (_time.applicationPaused == paused) return;
   _time.applicationPaused = paused;
+  // A phone may end a paused application without notice: what was written so far goes to disk.
+  if (paused) Prefs::FlushIfOpen();
   ForEachObject([&](SceneObject& o) {
     for (auto& c : o.RawComponents())
       if (c->_created) Guard(c.get(), "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
   });
-  for (auto& m : _modules) m->ApplicationPause(paused);
+  ForEachModule(_modules, [&](EngineModule& m) { m.ApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
@@ -438,8 +458,9 @@ void Engine::RunDestructions() {
 void Engine::NotifyModulesDestroyed(Object& object) {
   if (object.scheduledMask & kSchedulerMask) _scheduler->CancelAllOf(object);
   if (object.scheduledMask & ~kSchedulerMask) {
-    for (auto& m : _modules)
-      if (object.scheduledMask & m->maskBit) m->ObjectDestroyed(object);
+    ForEachModule(_modules, [&](EngineModule& m) {
+      if (object.scheduledMask & m.maskBit) m.ObjectDestroyed(object);
+    });
   }
 }
 

@@ -97,11 +97,8 @@ TEST_F(SavedAssetsTest, BadSavedSoundTextsFallBack) {
   Lumo::Audio::SavableValue<float> empty("SoundManager.musicVolume", 0.85f);
   EXPECT_EQ(empty.Value(), 0.0f);  // an empty stream holds the type's zero
 
-  struct Case {
-    const char* text;
-  };
-  for (Case c : {Case{"***not base64***"}, Case{engine::Nrbf::WriteBase64(true).c_str()}}) {
-    std::string stored = c.text;
+  // Broken Base64, and a well-formed stream of another type.
+  for (const std::string& stored : {std::string("***not base64***"), engine::Nrbf::WriteBase64(true)}) {
     Prefs::SetString("SoundManager.soundVolume", stored);
     engine::LogCapture capture;
     Lumo::Audio::SavableValue<float> volume("SoundManager.soundVolume", 1.0f);

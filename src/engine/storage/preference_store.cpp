@@ -1,0 +1,300 @@
+#include "engine/storage/preference_store.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/base/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Result codes that mean the file is not a usable database of ours, as opposed to one that is
+/// busy, read-only or on a failing disk, which must not be moved aside.
+bool IsDamage(int code) {
+  int primary = code & 0xFF;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(const fs::path& dir) {
+  if (dir.empty()) return;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  _file = dir / "prefs.db";
+  Open();
+}
+
+PreferenceStore::~PreferenceStore() {
+  Flush();
+  Close();
+}
+
+void PreferenceStore::Open() {
+  std::string problem;
+  OpenResult r = TryOpen(problem);
+  if (r == OpenResult::Damaged) {
+    r = MoveAside(problem) ? TryOpen(problem) : OpenResult::Unusable;
+  }
+  if (r != OpenResult::Ok) {
+    Log::Error("The preference store " + _file.string() + " cannot be used (" + problem +
+               "): progress is kept in memory only for this run");
+    Close();
+    _values.clear();
+    _file.clear();
+  }
+}
+
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem) {
+  _values.clear();
+  auto fail = [&](int code, const std::string& what) {
+    problem = what + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
+    bool damage = IsDamage(code) || IsDamage(_db ? sqlite3_extended_errcode(_db) : code);
+    Close();
+    _values.clear();
+    return damage ? OpenResult::Damaged : OpenResult::Unusable;
+  };
+  int rc = sqlite3_open_v2(_file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "open");
+  sqlite3_extended_result_codes(_db, 1);
+  sqlite3_busy_timeout(_db, 2000);
+
+  // The integrity check reads every page, so a truncated or scribbled file is found now rather
+  // than at the first write, when the changes of a whole session would be at stake.
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "check");
+  std::string verdict;
+  while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
+    const unsigned char* line = sqlite3_column_text(check, 0);
+    if (verdict.empty() && line) verdict = reinterpret_cast<const char*>(line);
+  }
+  sqlite3_finalize(check);
+  if (rc != SQLITE_DONE) return fail(rc, "check");
+  if (verdict != "ok") {
+    Close();
+    problem = "integrity check: " + verdict;
+    return OpenResult::Damaged;
+  }
+
+  const char* setup =
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+      "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
+  rc = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "setup");
+
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs", -1, &select, nullptr);
+  if (rc != SQLITE_OK) {
+    // A table of that name with other columns is not our store: treat it as damage.
+    int code = sqlite3_extended_errcode(_db);
+    OpenResult r = fail(rc, "read");
+    return (code & 0xFF) == SQLITE_ERROR ? OpenResult::Damaged : r;
+  }
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    if (sqlite3_column_type(select, 0) != SQLITE_TEXT) {
+      Log::Warning("The preference store " + _file.string() + " has a row whose key is not text: skipped");
+      continue;
+    }
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                    static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+    switch (sqlite3_column_type(select, 1)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 v = sqlite3_column_int64(select, 1);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+          Log::Warning("The preference `" + key + "` holds " + std::to_string(v) +
+                       ", which does not fit 32 bits: skipped");
+          continue;
+        }
+        _values[key] = static_cast<int32_t>(v);
+        break;
+      }
+      case SQLITE_FLOAT: {
+        double d = sqlite3_column_double(select, 1);
+        constexpr double kMax = std::numeric_limits<float>::max();
+        _values[key] = d > kMax ? INFINITY : d < -kMax ? -INFINITY : static_cast<float>(d);
+        break;
+      }
+      case SQLITE_TEXT:
+        _values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1)),
+                                   static_cast<size_t>(sqlite3_column_bytes(select, 1)));
+        break;
+      default:
+        Log::Warning("The preference `" + key + "` holds a value that is not an integer, a float or text: skipped");
+        break;
+    }
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) return fail(rc, "read");
+
+  rc = sqlite3_prepare_v3(_db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                          SQLITE_PREPARE_PERSISTENT, &_upsert, nullptr);
+  if (rc == SQLITE_OK)
+    rc = sqlite3_prepare_v3(_db, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &_delete, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "prepare");
+  return OpenResult::Ok;
+}
+
+void PreferenceStore::Close() {
+  sqlite3_finalize(_upsert);
+  sqlite3_finalize(_delete);
+  _upsert = _delete = nullptr;
+  if (_db) sqlite3_close_v2(_db);
+  _db = nullptr;
+}
+
+bool PreferenceStore::MoveAside(const std::string& problem) {
+  Close();
+  std::error_code ec;
+  fs::path aside;
+  for (int n = 1;; ++n) {
+    aside = _file;
+    aside += ".damaged-" + std::to_string(n);
+    if (!fs::exists(aside, ec)) break;
+  }
+  fs::rename(_file, aside, ec);
+  if (ec) {
+    Log::Error("The preference store " + _file.string() + " is damaged (" + problem + ") and could not be moved to " +
+               aside.string() + ": " + ec.message());
+    return false;
+  }
+  for (const char* suffix : kJournalSuffixes) {
+    fs::path from = _file, to = aside;
+    from += suffix;
+    to += suffix;
+    if (fs::exists(from, ec)) fs::rename(from, to, ec);
+  }
+  Log::Warning("The preference store " + _file.string() + " was damaged (" + problem + "): it was moved to " +
+               aside.string() + " and a fresh one was started");
+  return true;
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+  auto it = _values.find(key);
+  return it == _values.end() ? nullptr : &it->second;
+}
+
+int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
+  const Value* v = Find(key);
+  const int32_t* i = v ? std::get_if<int32_t>(v) : nullptr;
+  return i ? *i : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+  const Value* v = Find(key);
+  const float* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const Value* v = Find(key);
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : std::string(defaultValue);
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+  auto it = _values.find(key);
+  if (it == _values.end()) it = _values.emplace(std::string(key), Value()).first;
+  it->second = std::move(value);
+  if (_dirty.find(key) == _dirty.end()) _dirty.emplace(key);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void PreferenceStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  auto it = _values.find(key);
+  if (it == _values.end()) return;
+  _values.erase(it);
+  if (_dirty.find(key) == _dirty.end()) _dirty.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  _values.clear();
+  _dirty.clear();
+  _clearAll = true;
+}
+
+bool PreferenceStore::WriteChanges(std::string& problem, int& code) {
+  auto step = [&](sqlite3_stmt* s) {
+    int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc;
+  };
+  code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK && _clearAll) code = sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+  for (auto it = _dirty.begin(); code == SQLITE_OK && it != _dirty.end(); ++it) {
+    const std::string& key = *it;
+    const Value* v = Find(key);
+    sqlite3_stmt* s = v ? _upsert : _delete;
+    sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (v) {
+      if (auto* i = std::get_if<int32_t>(v)) sqlite3_bind_int(s, 2, *i);
+      else if (auto* f = std::get_if<float>(v)) sqlite3_bind_double(s, 2, static_cast<double>(*f));
+      else {
+        const std::string& t = std::get<std::string>(*v);
+        sqlite3_bind_text(s, 2, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+      }
+    }
+    code = step(s);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  }
+  if (code == SQLITE_OK) code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  code = sqlite3_extended_errcode(_db);
+  problem = sqlite3_errmsg(_db);
+  if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool PreferenceStore::Flush() {
+  if (!_db) {
+    _dirty.clear();
+    _clearAll = false;
+    return true;
+  }
+  if (_dirty.empty() && !_clearAll) return true;
+  std::string problem;
+  int code = SQLITE_OK;
+  bool ok = WriteChanges(problem, code);
+  if (!ok && IsDamage(code)) {
+    // The file went bad under us: start a fresh one and write everything that memory holds.
+    Map keep = std::move(_values);
+    bool reopened = MoveAside(problem) && TryOpen(problem) == OpenResult::Ok;
+    _values = std::move(keep);
+    if (!reopened) {
+      Log::Error("The preference store " + _file.string() + " cannot be used (" + problem +
+                 "): progress is kept in memory only for this run");
+      Close();
+      _file.clear();
+      _dirty.clear();
+      _clearAll = false;
+      return false;
+    }
+    _dirty.clear();
+    for (auto& [k, _] : _values) _dirty.insert(k);
+    _clearAll = true;
+    ok = WriteChanges(problem, code);
+  }
+  if (!ok) {
+    Log::Warning("The preference store " + _file.string() + " could not be written (" + problem +
+                 "): the changes stay in memory and are tried again at the next flush");
+    return false;
+  }
+  _dirty.clear();
+  _clearAll = false;
+  return true;
+}
+
+}  // namespace engine
