@@ -9,7 +9,7 @@
 #include "engine/base/types.h"
 
 void RegisterCommonTypes() {
-  engine::Types::Register<Settings>();
+  engine::Types::Register<Settings>().CreationOrder(-1000);  // before the components that look assets up at creation
   engine::Types::Register<SharedData>();
   engine::Types::Register<SaveableScriptable>();
   engine::Types::Register<IntVariable, SaveableScriptable>();

@@ -1,3 +1,65 @@
-// Registers the types of this folder.
+// Registers the gameplay's types.
 
-void RegisterGameplayTypes() {}
+#include "engine/base/types.h"
+#include "gameplay/camera/feedback.h"
+#include "gameplay/data/achievement_library.h"
+#include "gameplay/data/character_data.h"
+#include "gameplay/data/creative_settings.h"
+#include "gameplay/data/game_settings.h"
+#include "gameplay/data/ground_target_data.h"
+#include "gameplay/data/level_library.h"
+#include "gameplay/data/weapon_library.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/game_manager_companions.h"
+
+void RegisterGameplayTypes() {
+  using namespace engine;
+  using namespace Vantor;
+  Enums::Register<VibrateType>({{"None", VibrateType::None},
+                                {"Warning", VibrateType::Warning},
+                                {"Failure", VibrateType::Failure},
+                                {"Success", VibrateType::Success},
+                                {"Light", VibrateType::Light},
+                                {"Medium", VibrateType::Medium},
+                                {"Heavy", VibrateType::Heavy},
+                                {"Default", VibrateType::Default},
+                                {"Vibrate", VibrateType::Vibrate},
+                                {"Selection", VibrateType::Selection}});
+  Enums::Register<FeedbackTypes>({{"None", FeedbackTypes::None},
+                                  {"Particle", FeedbackTypes::Particle},
+                                  {"Sound", FeedbackTypes::Sound},
+                                  {"Haptic", FeedbackTypes::Haptic},
+                                  {"Shake", FeedbackTypes::Shake},
+                                  {"All", FeedbackTypes::All},
+                                  {"AllWithoutParticle", FeedbackTypes::AllWithoutParticle},
+                                  {"AllWithoutSound", FeedbackTypes::AllWithoutSound},
+                                  {"AllWithoutShake", FeedbackTypes::AllWithoutShake}});
+  Enums::Register<LevelTypeEnum>({{"AirBattle", LevelTypeEnum::AirBattle}, {"Bombing", LevelTypeEnum::Bombing}});
+  Enums::Register<WeaponTypeEnum>({{"MachineGun", WeaponTypeEnum::MachineGun}, {"HomeMissile", WeaponTypeEnum::HomeMissile}});
+  Enums::Register<GroundTargetType>({{"Unarmed", GroundTargetType::Unarmed}, {"Armed", GroundTargetType::Armed}});
+  Enums::Register<VisualThemeEnum>({{"Light", VisualThemeEnum::Light}, {"Dark", VisualThemeEnum::Dark}});
+  Enums::Register<EnemySideEnum>({{"Left", EnemySideEnum::Left},
+                                  {"Right", EnemySideEnum::Right},
+                                  {"Top", EnemySideEnum::Top},
+                                  {"Bottom", EnemySideEnum::Bottom}});
+
+  Types::Register<GameSettings>();
+  Types::Register<EnemyWeaponData, SaveableScriptable>();
+  Types::Register<BonusData, SaveableScriptable>();
+  Types::Register<UpgradeData, SaveableScriptable>();
+  Types::Register<WeaponData, SaveableScriptable>();
+  Types::Register<WeaponLibrary, SaveableScriptable>();
+  Types::Register<CharacterData, SaveableScriptable>();
+  Types::Register<GroundTargetData, SaveableScriptable>();
+  Types::Register<LevelData, SaveableScriptable>();
+  Types::Register<LevelLibrary, SaveableScriptable>();
+  Types::Register<AchievementData>();
+  Types::Register<AchievementLibrary>();
+  Types::Register<CreativeSettings>();
+
+  Types::Register<GameManager>().CreationOrder(GameManager::kCreationOrder);
+  Types::Register<GameManagerMoney>();
+  Types::Register<GameManagerStartGame>();
+  Types::Register<GameManagerCreatives>();
+  Types::Register<GameManagerDebriefing>();
+}

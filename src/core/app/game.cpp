@@ -3,6 +3,7 @@
 #include "common/util/shared_data.h"
 #include "core/app/game_template.h"
 #include "core/app/level_manager.h"
+#include "gameplay/flow/game_manager.h"
 #include "core/app/menu.h"
 #include "core/framework/zarn_engine.h"
 #include "engine/base/log.h"
@@ -40,6 +41,7 @@ void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   _levelManager = GetComponent<Korvane::LevelManager>();
   if (!_levelManager) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::LevelManager");
   aContainer.RegisterSingleton<Korvane::LevelManager>(_levelManager.Get());
+  _gameManager = RegisterFound<Vantor::GameManager>(aContainer, true);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
   Initialize();
 }
@@ -66,6 +68,7 @@ void Game::InitializeUI() {
 void Game::QuillonInitializedHandler(bool) {
   if (_startedGame) return;
   _startedGame = true;
+  if (_gameManager) _gameManager->CallEventStartGame();
 }
 
 void Game::Start() {}

@@ -12,6 +12,10 @@
 #include "engine/base/ref.h"
 #include "engine/scene/scene_object.h"
 
+namespace Vantor {
+class GameManager;
+}
+
 namespace Korvane {
 
 class Menu;
@@ -54,6 +58,7 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
   engine::Ref<T> RegisterFound(Zarnhold::Inject::IInjectContainer& aContainer, bool required);
 
   engine::Ref<Korvane::LevelManager> _levelManager;
+  engine::Ref<Vantor::GameManager> _gameManager;
   bool _startedGame = false;
 };
 

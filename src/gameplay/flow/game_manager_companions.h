@@ -1,0 +1,75 @@
+#pragma once
+// The hub's companions in the boot scene: GameManagerMoney adds every money change to the saved
+// money; GameManagerStartGame applies the visual theme and loads the first level when the game
+// starts; GameManagerCreatives hides the HUD on a key while marketing footage is recorded;
+// GameManagerDebriefing has no behaviour.
+
+#include <cstdint>
+
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+
+namespace Korvane {
+class Game;
+class LevelManager;
+}  // namespace Korvane
+
+namespace Vantor {
+
+class GameManager;
+class CreativeSettings;
+
+class GameManagerMoney : public engine::Component {
+ public:
+  void OnMoneyChange(int64_t value);
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<GameManager> _gameManager;
+};
+
+class GameManagerStartGame : public engine::Component {
+ public:
+  static void Describe(engine::Fields<GameManagerStartGame>& f);
+
+  void PrepareGame();
+  void UpdateVisualTheme();
+  void LoadLevel();
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Ref<Korvane::Game> _game;
+  engine::Ref<GameManager> _gameManager;
+  engine::Ref<Korvane::LevelManager> _levelManager;
+};
+
+class GameManagerCreatives : public engine::Component {
+ protected:
+  void OnCreate() override;
+  void Update() override;
+
+ private:
+  engine::Ref<CreativeSettings> _settings;
+  bool _creativeMode = false;
+};
+
+class GameManagerDebriefing : public engine::Component {
+ public:
+  static void Describe(engine::Fields<GameManagerDebriefing>& f);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  engine::Ref<GameManager> _gameManager;
+};
+
+}  // namespace Vantor
