@@ -4,6 +4,8 @@
 #include "common/persistence/int_variable.h"
 #include "common/persistence/prefs_helper.h"
 #include "common/persistence/saveable_timer.h"
+#include "common/util/common_extensions.h"
+#include "common/util/console_helper.h"
 #include "common/util/settings.h"
 #include "common/util/shared_data.h"
 #include "engine/base/types.h"
@@ -16,6 +18,14 @@ void RegisterCommonTypes() {
   engine::Types::Register<LongVariable, SaveableScriptable>();
   engine::Types::Register<PrefsHelperSettings>();
   engine::Types::Register<SaveableTimer>();
+  engine::Types::Register<ConsoleHelper>();
+  engine::Types::Register<TimeShifter>();
+  engine::Enums::Register<SwipeDirection>({{"None", SwipeDirection::None},
+                                           {"All", SwipeDirection::All},
+                                           {"Left", SwipeDirection::Left},
+                                           {"Right", SwipeDirection::Right},
+                                           {"Up", SwipeDirection::Up},
+                                           {"Down", SwipeDirection::Down}});
   engine::Enums::Register<Verbosity>({{"None", Verbosity::None},
                                       {"Verbose", Verbosity::Verbose},
                                       {"Normal", Verbosity::Normal},
