@@ -7,6 +7,7 @@
 #include "common/util/common_extensions.h"
 #include "common/util/console_helper.h"
 #include "common/util/settings.h"
+#include "common/util/tween_utils.h"
 #include "common/util/shared_data.h"
 #include "engine/base/types.h"
 
@@ -19,6 +20,9 @@ void RegisterCommonTypes() {
   engine::Types::Register<PrefsHelperSettings>();
   engine::Types::Register<SaveableTimer>();
   engine::Types::Register<ConsoleHelper>();
+  engine::Types::Register<TweenUtils::TweenMove>();
+  engine::Types::Register<TweenUtils::TweenRotate>();
+  engine::Types::Register<TweenUtils::TweenScale>();
   engine::Types::Register<TimeShifter>();
   engine::Enums::Register<SwipeDirection>({{"None", SwipeDirection::None},
                                            {"All", SwipeDirection::All},

@@ -1,0 +1,58 @@
+#include "common/util/routine_helper.h"
+
+#include "engine/async/waits.h"
+#include "engine/scene/time.h"
+#include "engine/scene/transform.h"
+
+void RoutineHelper::RenewRoutine(engine::Component& owner, engine::RoutineHandle& slot, engine::Task<> routine) {
+  if (slot) owner.StopRoutine(slot);
+  if (routine.Valid()) slot = owner.StartRoutine(std::move(routine));
+}
+
+template <class V>
+engine::Task<> RoutineHelper::Animate(std::function<V()> get, std::function<void(V)> set, std::function<V()> target,
+                                      float duration, Callback callback) {
+  V start = get();
+  float t = 0;
+  while (t < duration) {
+    set(start + engine::Clamp01(t / duration) * (target() - start));
+    co_await engine::NextFrame();
+    t += engine::Time::DeltaTime();
+  }
+  set(target());
+  if (callback) callback();
+}
+
+namespace {
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+}  // namespace
+
+engine::Task<> RoutineHelper::AnimatePosition(Ref<Transform> obj, Vector3 target, float duration, Callback callback) {
+  return Animate<Vector3>([obj] { return obj->Position(); }, [obj](Vector3 v) { obj->SetPosition(v); },
+                          [target] { return target; }, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimatePosition(Ref<Transform> obj, Ref<Transform> target, float duration,
+                                              Callback callback) {
+  return Animate<Vector3>([obj] { return obj->Position(); }, [obj](Vector3 v) { obj->SetPosition(v); },
+                          [target] { return target->Position(); }, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateLocalPosition(Ref<Transform> obj, Vector3 target, float duration,
+                                                   Callback callback) {
+  return Animate<Vector3>([obj] { return obj->LocalPosition(); }, [obj](Vector3 v) { obj->SetLocalPosition(v); },
+                          [target] { return target; }, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateLocalPosition(Ref<Transform> obj, Ref<Transform> target, float duration,
+                                                   Callback callback) {
+  return Animate<Vector3>([obj] { return obj->LocalPosition(); }, [obj](Vector3 v) { obj->SetLocalPosition(v); },
+                          [target] { return target->LocalPosition(); }, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateLocalScale(Ref<Transform> obj, Vector3 target, float duration, Callback callback) {
+  return Animate<Vector3>([obj] { return obj->LocalScale(); }, [obj](Vector3 v) { obj->SetLocalScale(v); },
+                          [target] { return target; }, duration, std::move(callback));
+}
