@@ -49,7 +49,9 @@ void PrefsHelper::WriteCheck(std::string_view prefName, std::string_view hashedT
 
 bool PrefsHelper::CheckPasses(std::string_view prefName, std::string_view valueText) {
   std::string stored = Prefs::GetString(CheckKey(prefName), "");
-  return stored == StaticFunctions::md5(std::string(valueText) + HASH_CODE());
+  if (stored == StaticFunctions::md5(std::string(valueText) + HASH_CODE())) return true;
+  engine::Log::Warning("The saved `" + std::string(prefName) + "` fails its check value and is reset");
+  return false;
 }
 
 void PrefsHelper::Flush() { Prefs::Flush(); }

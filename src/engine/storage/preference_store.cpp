@@ -176,6 +176,13 @@ bool PreferenceStore::MoveAside(const std::string& problem) {
   return true;
 }
 
+void PreferenceStore::WarnWrongType(std::string_view key, const Value& held, const char* wanted) const {
+  if (!_warnedKeys.insert(std::string(key)).second) return;
+  const char* has = std::holds_alternative<int32_t>(held) ? "an integer" : std::holds_alternative<float>(held) ? "a number" : "a text";
+  Log::Warning("The saved `" + std::string(key) + "` holds " + has + " where " + wanted +
+               " belongs; it reads as its default");
+}
+
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
   auto it = _values.find(key);
   return it == _values.end() ? nullptr : &it->second;
@@ -184,18 +191,21 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
   const Value* v = Find(key);
   const int32_t* i = v ? std::get_if<int32_t>(v) : nullptr;
+  if (v && !i) WarnWrongType(key, *v, "an integer");
   return i ? *i : defaultValue;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
   const Value* v = Find(key);
   const float* f = v ? std::get_if<float>(v) : nullptr;
+  if (v && !f) WarnWrongType(key, *v, "a number");
   return f ? *f : defaultValue;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
   const Value* v = Find(key);
   const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  if (v && !s) WarnWrongType(key, *v, "a text");
   return s ? *s : std::string(defaultValue);
 }
 

@@ -73,6 +73,8 @@ class PreferenceStore {
   bool WriteChanges(std::string& problem, int& code);
   void Set(std::string_view key, Value value);
   const Value* Find(std::string_view key) const;
+  /// Once per key: a read of another type than the key holds.
+  void WarnWrongType(std::string_view key, const Value& held, const char* wanted) const;
 
   std::filesystem::path _file;
   sqlite3* _db = nullptr;
@@ -81,6 +83,7 @@ class PreferenceStore {
   Map _values;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> _dirty;
   bool _clearAll = false;
+  mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> _warnedKeys;
 };
 
 }  // namespace engine

@@ -110,3 +110,21 @@ TEST_F(SavedAssetsTest, BadSavedSoundTextsFallBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SavedAssetsTest, TextInANumberKeyReadsAsTheDefaultWithAWarning) {
+  Restart();
+  engine::Prefs::SetString("levelIndex", "seven");
+  engine::Prefs::SetString("Money_value", "lots");
+  engine::Prefs::Flush();
+  engine::LogCapture capture;
+  auto& w = Restart();
+  SaveBox b = SaveBoxLoader::Load();
+  EXPECT_EQ(b.levelIndex, 0);
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "levelIndex"));
+  EXPECT_EQ(w.Engine().GetContent().Asset<IntVariable>("Money")->Value(), 100);  // keeps its initial value
+  EXPECT_EQ(engine::Prefs::GetString("Money_value"), "lots");                    // nothing is overwritten
+}
+
+}  // namespace
