@@ -33,3 +33,17 @@ struct TweenSettings {
   engine::Ease ease = engine::Ease::Unset;
   engine::AnimationCurve curve;
 };
+
+/// A slow-down of the game's time: the scale, how long it holds, and its tweens in and out.
+struct TimeScaleChangeSettings {
+  static void Describe(engine::Fields<TimeScaleChangeSettings>& f) {
+    f.Edit("timeScale", &TimeScaleChangeSettings::timeScale)
+        .Edit("slowTimeDuration", &TimeScaleChangeSettings::slowTimeDuration)
+        .Edit("inTween", &TimeScaleChangeSettings::inTween)
+        .Edit("outTween", &TimeScaleChangeSettings::outTween);
+  }
+  float timeScale = 1;
+  float slowTimeDuration = 0;  ///< seconds
+  TweenSettings inTween;
+  TweenSettings outTween;
+};
