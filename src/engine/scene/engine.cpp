@@ -52,12 +52,14 @@ Engine::~Engine() {
 void RegisterSoundTypes();  // engine/sound/sound_module.h
 void RegisterTweenTypes();  // engine/tween/tweens.h
 void RegisterInputTypes();  // engine/input/input.h
+void RegisterRenderTypes();  // engine/render/render_types.cpp
 
 void RegisterEngineTypes() {
   Types::Register<Transform>();
   RegisterSoundTypes();
   RegisterTweenTypes();
   RegisterInputTypes();
+  RegisterRenderTypes();
 }
 
 Engine& Engine::Current() {
