@@ -43,6 +43,9 @@ bool ParseInteger(std::string_view s, int64_t& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+/// A map key as text; a key that is a list or a map reads as "" (and is then reported as unknown).
+std::string KeyText(const YAML::Node& key) { return key.IsScalar() ? key.Scalar() : std::string(); }
+
 std::string Shown(const YAML::Node& n) {
   if (n.IsScalar()) return "`" + n.Scalar() + "`";
   if (n.IsSequence()) return "a list";
@@ -171,7 +174,7 @@ void ContentReader::LoadAll() {
     ctx.assetPhase = true;
     bool isScene = address.rfind("scenes/", 0) == 0;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = KeyText(it->first);
       bool known = key == "assets" || key == "template" || (key == "objects" && isScene);
       if (!known) {
         Error(ctx, it->first, key,
@@ -333,7 +336,7 @@ void ContentReader::ApplyObject(const YAML::Node& n, SceneObject& obj, FileCtx& 
                                 std::set<const Component*>& matched) {
   Transform& t = obj.GetTransform();
   for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = KeyText(it->first);
     YAML::Node v = it->second;
     std::string label = obj.Name() + "." + key;
     if (key == "extends") continue;
@@ -452,7 +455,7 @@ void ContentReader::ApplyObject(const YAML::Node& n, SceneObject& obj, FileCtx& 
 void ContentReader::ApplyFields(const YAML::Node& n, const TypeInfo& type, void* target, FileCtx& ctx,
                                 const std::string& owner, const std::set<std::string>& skip) {
   for (auto it = n.begin(); it != n.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = KeyText(it->first);
     if (skip.count(key)) continue;
     const FieldInfo* f = type.FindField(key);
     if (!f || !f->Has(kFieldEdit) || !f->address) {

@@ -156,3 +156,16 @@ TEST_F(ContentTest, SceneLoadsAsynchronouslyAndHoldsAtNinetyPercent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContentReader, AKeyThatIsAListIsAnErrorNotACrash) {
+  vantor::test::TempDir dir;
+  dir.Write("templates/odd.yaml", "template:\n  [a, b]: 1\n");
+  dir.Write("data/odd.yaml", "? [x]\n: 2\n");
+  engine::LogCapture capture;
+  vantor::test::TestWorld world(dir.Path());
+  EXPECT_EQ(world.Engine().GetContent().Errors().size(), 2u);
+}
+
+}  // namespace
