@@ -18,6 +18,8 @@
 #include "game_types.h"
 #include "engine/base/log.h"
 #include "engine/content/content_locator.h"
+#include "engine/host/screen_output.h"
+#include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
 #include "report.h"
 #include "services/publisher/publisher_sdk.h"
@@ -31,6 +33,9 @@ struct Options {
   int fps = 60;
   std::string save;
   std::string content;
+  std::string shots;
+  std::string size = "414x896";
+  bool window = false;
 };
 
 double PeakMb() {
@@ -61,6 +66,9 @@ int main(int argc, char** argv) {
   app.add_option("--fps", o.fps, "frames per virtual second")->check(CLI::Range(1, 1000))->capture_default_str();
   app.add_option("--save", o.save, "save folder (default: a fresh temporary one, removed afterwards)");
   app.add_option("--content", o.content, "content folder (default: the shipped one)");
+  app.add_option("--shots", o.shots, "folder for a PNG of each screen as it settles and of every 2 s of play");
+  app.add_option("--size", o.size, "screen size WxH in pixels")->capture_default_str();
+  app.add_flag("--window", o.window, "draw every frame in a real window, unthrottled");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -76,6 +84,14 @@ int main(int argc, char** argv) {
                  o.content.c_str());
     return 2;
   }
+  engine::Vector2Int screen;
+  char by = 0, rest = 0;
+  if (std::sscanf(o.size.c_str(), "%d%c%d%c", &screen.x, &by, &screen.y, &rest) != 3 || (by != 'x' && by != 'X') ||
+      screen.x < 64 || screen.y < 64 || screen.x > 8192 || screen.y > 8192) {
+    std::fprintf(stderr, "vantor-playtest: --size takes WIDTHxHEIGHT from 64 to 8192, such as 414x896; got `%s`\n",
+                 o.size.c_str());
+    return 2;
+  }
   bool tempSave = o.save.empty();
   std::filesystem::path save = tempSave ? MakeTempSave() : std::filesystem::path(o.save);
   std::error_code ec;
@@ -84,12 +100,21 @@ int main(int argc, char** argv) {
   RegisterGameTypes();  // before the engine reads content, which names these types
   int exitCode = 0;
   {
-    engine::HeadlessHost host(o.fps);
+    engine::HeadlessHost host(o.fps, screen);
     engine::EngineOptions eo;
     eo.contentDir = content;
     eo.saveDir = save;
     eo.seed = o.seed;
     engine::Engine engine(host, eo);
+    std::unique_ptr<engine::ScreenOutput> output;
+    if (o.window || !o.shots.empty()) {
+      std::string error;
+      output = engine::ScreenOutput::Open(engine, {screen, o.shots, o.window}, error);
+      if (!output) {
+        std::fprintf(stderr, "vantor-playtest: %s\n", error.c_str());
+        exitCode = 1;
+      }
+    }
 
     PublisherSdk::EventCall().Add([](const PublisherSdkCall& call) {
       nlohmann::ordered_json line{{"event", "sdk"}, {"call", call.call}};
@@ -97,7 +122,8 @@ int main(int argc, char** argv) {
       vantor::playtest::Emit(line);
     });
 
-    if (!Korvane::BootGame(engine)) {
+    if (exitCode != 0) {
+    } else if (!Korvane::BootGame(engine)) {
       exitCode = 2;
     } else {
       vantor::playtest::StateHash hash;
@@ -109,6 +135,7 @@ int main(int argc, char** argv) {
         auto t1 = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         hash.Fold(engine);
+        if (output && (!output->AfterStep() || output->CloseRequested())) break;
       }
       std::vector<double> sorted = frameMs;
       std::sort(sorted.begin(), sorted.end());
@@ -125,7 +152,7 @@ int main(int argc, char** argv) {
           {"stateHash", hash.Hex()},
           {"frameMs", {{"mean", Round(mean, 0.001)}, {"p99", Round(p99, 0.001)}, {"max", Round(max, 0.001)}}},
           {"peakMb", Round(PeakMb(), 0.1)},
-          {"maxDrawCalls", 0}};
+          {"maxDrawCalls", engine.Module<engine::RenderModule>() ? engine.Module<engine::RenderModule>()->MaxDrawCalls() : 0}};
       vantor::playtest::Emit(summary);
       if (counts.errors > 0) exitCode = 1;
     }

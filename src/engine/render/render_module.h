@@ -1,0 +1,103 @@
+#pragma once
+// The drawing of a run: it knows every enabled camera, renderer, sun and particle system, keeps the
+// current render settings, records trails after the late update, and draws each frame into the
+// graphics context that the host attaches (a window, or an offscreen target for pictures). Without
+// a context it draws nothing and costs nothing, while cameras and their maths work as ever.
+// Static renderers are merged by material and layer into one buffer each; the rest draw one by
+// one, opaque first, then the sky, then what is see-through from back to front.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/base/random.h"
+#include "engine/render/bounds.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class Light;
+class Mesh;
+class Material;
+class GraphicsContext;
+class GlRenderer;
+
+/// What drawing cost in the last frame that was drawn.
+struct FrameStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  int cameras = 0;
+};
+
+class RenderModule : public EngineModule {
+ public:
+  /// The module of `engine`, added on first use.
+  static RenderModule& Of(Engine& engine);
+
+  RenderModule();
+  ~RenderModule() override;
+
+  /// Draws into `context` from now on (null: stops drawing and frees what the GPU held). The
+  /// context must outlive the attachment; attaching makes it current and compiles the shaders.
+  /// Returns false (with the reason logged) when the context cannot draw.
+  bool AttachGraphics(GraphicsContext* context);
+  GraphicsContext* Graphics() const { return _graphics; }
+  bool CanDraw() const { return _graphics && _gl; }
+
+  Camera* MainCamera() const;
+  /// Enabled cameras in the order they were enabled.
+  const std::vector<Camera*>& Cameras() const { return _cameras; }
+  Light* Sun() const { return _lights.empty() ? nullptr : _lights.front(); }
+  RenderSettingsState& Settings() { return _settings; }
+  /// Randomness of the visual effects (particles, clouds): apart from the game's own random source,
+  /// so that looks never change what the game draws from it. Seeded from the run's seed.
+  Random& EffectsRandom() { return _effectsRandom; }
+
+  /// The renderers that `camera` would draw this frame: in its culling mask and inside its view.
+  std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
+
+  const FrameStats& LastFrame() const { return _last; }
+  int MaxDrawCalls() const { return _maxDrawCalls; }
+  int64_t FramesDrawn() const { return _framesDrawn; }
+
+  // Called by the components as they are enabled, disabled and destroyed.
+  void Add(Renderer* r);
+  void Remove(Renderer* r);
+  void Add(Camera* c);
+  void Remove(Camera* c);
+  void Add(Light* l);
+  void Remove(Light* l);
+  void StaticSetChanged() { _staticDirty = true; }
+
+  void AfterLateUpdate() override;
+  void Draw() override;
+
+ private:
+  struct StaticBatch {
+    const Material* material = nullptr;
+    int layer = 0;
+    std::shared_ptr<Mesh> mesh;
+  };
+  void RebuildStaticBatches();
+  void DrawCamera(Camera& camera);
+  bool IsBatched(const Renderer& r) const;
+
+  GraphicsContext* _graphics = nullptr;
+  std::unique_ptr<GlRenderer> _gl;
+  std::vector<Renderer*> _renderers;
+  std::vector<Camera*> _cameras;
+  std::vector<Light*> _lights;
+  RenderSettingsState _settings;
+  std::vector<StaticBatch> _staticBatches;
+  bool _staticDirty = true;
+  Random _effectsRandom;
+  FrameStats _last;
+  int _maxDrawCalls = 0;
+  int64_t _framesDrawn = 0;
+};
+
+}  // namespace engine
