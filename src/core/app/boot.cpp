@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/sound/sound_module.h"
 
 namespace Korvane {
 
@@ -14,6 +15,8 @@ bool BootGame(engine::Engine& engine, const std::string& bootScene) {
                        " errors (listed above); the game cannot start");
     return false;
   }
+  // Sound plays through the device when there is a window, through the loopback mix when headless.
+  if (!engine.Module<engine::SoundModule>()) engine.AddModule<engine::SoundModule>(engine);
   content.ActivateAssets();
   return engine.Scenes().LoadScene(bootScene) != nullptr;
 }

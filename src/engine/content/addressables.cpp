@@ -103,6 +103,8 @@ AsyncHandle Start(const std::string& address, const std::string& sub, bool insta
       op->uses = 0;
     }
     op->completed.Raise();
+    // A load completes once: its listeners (which may hold handles to it) are let go.
+    op->completed.Clear();
   });
   return AsyncHandle(op);
 }
