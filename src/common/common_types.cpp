@@ -15,8 +15,9 @@ void RegisterCommonTypes() {
   engine::Types::Register<Settings>().CreationOrder(-1000);  // before the components that look assets up at creation
   engine::Types::Register<SharedData>();
   engine::Types::Register<SaveableScriptable>();
-  engine::Types::Register<IntVariable, SaveableScriptable>();
-  engine::Types::Register<LongVariable, SaveableScriptable>();
+  engine::Types::Register<SavedInt64, SaveableScriptable>();
+  engine::Types::Register<IntVariable, SavedInt64>();
+  engine::Types::Register<LongVariable, SavedInt64>();
   engine::Types::Register<PrefsHelperSettings>();
   engine::Types::Register<SaveableTimer>();
   engine::Types::Register<ConsoleHelper>();

@@ -1,29 +1,31 @@
 #pragma once
-// A saved 64-bit value asset with a change event: the player's money is one. Until its first load
-// the value is the asset's initial value; a stored value replaces it. Every change raises the event
-// and saves (and flushes) at once.
+// Saved 64-bit value assets with a change event: the player's money is an IntVariable. Until its
+// first load the value is the asset's initial value; a stored value replaces it. Every change
+// raises the asset's event and saves (and flushes) at once.
 
 #include <cstdint>
 
 #include "common/persistence/saveable_scriptable.h"
 
-class IntVariable : public SaveableScriptable {
+/// What IntVariable and LongVariable share; they differ only in the event a change raises.
+class SavedInt64 : public SaveableScriptable {
  public:
-  static void Describe(engine::Fields<IntVariable>& f) {
-    f.Edit("initialValue", &IntVariable::initialValue).Saved("value", &IntVariable::_value, "_value");
+  static void Describe(engine::Fields<SavedInt64>& f) {
+    f.Edit("initialValue", &SavedInt64::initialValue).Saved("value", &SavedInt64::_value, "_value");
   }
 
   int64_t initialValue = 0;
 
   int64_t Value() const { return _value; }
-  /// Stores the value, raises EventDataChanged, then saves the asset.
+  /// Stores the value, raises the change event, then saves the asset.
   void SetValue(int64_t aValue) {
     _value = aValue;
-    EventDataChanged.Raise();
+    RaiseChanged();
     Save();
   }
 
  protected:
+  virtual void RaiseChanged() = 0;
   void OnCreated() override {
     if (!Loaded()) _value = initialValue;
     SaveableScriptable::OnCreated();
@@ -33,29 +35,15 @@ class IntVariable : public SaveableScriptable {
   int64_t _value = 0;
 };
 
-/// The same as IntVariable, with its own change event.
-class LongVariable : public SaveableScriptable {
- public:
-  static void Describe(engine::Fields<LongVariable>& f) {
-    f.Edit("initialValue", &LongVariable::initialValue).Saved("value", &LongVariable::_value, "_value");
-  }
+class IntVariable : public SavedInt64 {
+ protected:
+  void RaiseChanged() override { EventDataChanged.Raise(); }
+};
 
-  int64_t initialValue = 0;
+class LongVariable : public SavedInt64 {
+ public:
   engine::Event<> OnValueChanged;
 
-  int64_t Value() const { return _value; }
-  void SetValue(int64_t aValue) {
-    _value = aValue;
-    OnValueChanged.Raise();
-    Save();
-  }
-
  protected:
-  void OnCreated() override {
-    if (!Loaded()) _value = initialValue;
-    SaveableScriptable::OnCreated();
-  }
-
- private:
-  int64_t _value = 0;
+  void RaiseChanged() override { OnValueChanged.Raise(); }
 };
