@@ -5,7 +5,11 @@
 
 #include <memory>
 
+#include <string_view>
+#include <typeindex>
+
 #include "core/framework/zarn_base_scenario.h"
+#include "core/framework/zarn_node.h"
 
 namespace Zarnhold::Core {
 
@@ -42,6 +46,46 @@ class ZarnEngine {
   static void Enable() { Scenario()->Enable(); }
   static void Disable() { Scenario()->Disable(); }
   static void Reset() { Scenario()->Reset(); }
+
+  // ---- entities and their node lists ----
+
+  /// Adds an entity once (a second add is ignored); every family sees it.
+  static void AddEntity(ZarnEntity& aEntity);
+  static void RemoveEntity(ZarnEntity& aEntity);
+  /// The object's entity when the object is active and has one; with children, every active
+  /// descendant's too.
+  static void AddEntity(engine::Transform& aTransform, bool aIncludeChildren = false);
+  static void AddEntitiesFromHierarchy(std::string_view aTransformName);
+  static void AddEntitiesFromHierarchy(engine::Transform& aParent);
+  static void RemoveEntitiesFromHierarchy(std::string_view aTransformName);
+  static void RemoveEntitiesFromHierarchy(engine::Transform& aParent);
+  static const std::vector<engine::Ref<ZarnEntity>>& Entities();
+
+  /// The one node list of node type T, filled with the entities added so far, in their order.
+  template <class T>
+  static ZarnNodeList<T>& GetNodes() {
+    auto& families = Families();
+    for (auto& [type, family] : families)
+      if (type == typeid(T)) return static_cast<ZarnFamily<T>*>(family.get())->Nodes();
+    auto family = std::make_unique<ZarnFamily<T>>();
+    ZarnFamily<T>* raw = family.get();
+    families.emplace_back(typeid(T), std::move(family));
+    for (auto& e : Entities())
+      if (e) raw->EntityAdded(*e);
+    return raw->Nodes();
+  }
+  /// Drops the family of T: its list receives no further changes.
+  template <class T>
+  static void ReleaseNodes() {
+    auto& families = Families();
+    std::erase_if(families, [](auto& f) { return f.first == typeid(T); });
+  }
+
+ private:
+  static std::vector<std::pair<std::type_index, std::unique_ptr<IFamily>>>& Families();
+  static void WalkHierarchy(engine::Transform& aParent, bool add);
+  static void ComponentAddedHandler(ZarnEntity& e, std::type_index t);
+  static void ComponentRemovedHandler(ZarnEntity& e, std::type_index t);
 };
 
 }  // namespace Zarnhold::Core
