@@ -1,0 +1,114 @@
+// Task queues: one step a frame, cycling, delays in scaled time, pause, ignore-cycle steps,
+// completion, and a killed queue that stays dead.
+
+#include "core/framework/tasks/zarn_task_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/framework/zarn_engine.h"
+#include "engine/scene/time.h"
+#include "support/test_world.h"
+
+namespace {
+
+using Zarnhold::Tasks::ZarnTaskManager;
+using Zarnhold::Tasks::ZarnTaskManagerScenario;
+
+struct Ticker : engine::Component {
+  void Update() override { Zarnhold::Core::ZarnEngine::Execute(); }
+};
+
+class TaskManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { world.Make("ticker").AddComponent<Ticker>(); }
+  vantor::test::TestWorld world;
+  std::vector<std::string> log;
+};
+
+TEST_F(TaskManagerTest, ACycledQueueLoopsUntilKilled) {
+  int aCalls = 0;
+  auto q = ZarnTaskManager::Do(true);
+  q->Task([&] {
+     log.push_back("A");
+     return ++aCalls % 2 == 0;  // A takes two frames each time round
+   }).Task([&] {
+    log.push_back("B");
+    return true;
+  });
+  world.Step(6);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "A", "B", "A", "A", "B"}));
+  q->Kill();
+  log.clear();
+  world.Step(3);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(ZarnTaskManagerScenario::Instance()->Count(), 0u);
+}
+
+TEST_F(TaskManagerTest, InstantDelayInstantThenFinishedOnce) {
+  int finished = 0, completed = 0;
+  auto q = ZarnTaskManager::Do();
+  q->EventFinished.Add([&](ZarnTaskManager&) { ++finished; });
+  q->InstantTask([&] { log.push_back("A@" + std::to_string(engine::Time::FrameCount())); })
+      .Delay(0.5f)
+      .InstantTask([&] { log.push_back("B@" + std::to_string(engine::Time::FrameCount())); })
+      .OnComplete([&] { ++completed; });
+  world.StepSeconds(1.5);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "A@1");
+  // The delay counts frames 2 to 31 (30 of 1/60 s); B runs on the frame after it ends.
+  EXPECT_EQ(log[1], "B@32");
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(q->IsStarted());
+}
+
+TEST_F(TaskManagerTest, ADelayNeverEndsAtTimeScaleZeroAndAPauseKeepsTheStep) {
+  bool after = false;
+  auto q = ZarnTaskManager::Do();
+  q->Delay(0.2f).InstantTask([&] { after = true; });
+  engine::Time::SetTimeScale(0);
+  world.StepSeconds(2);
+  EXPECT_FALSE(after);
+  engine::Time::SetTimeScale(1);
+  q->SetPaused(true);
+  world.StepSeconds(1);
+  EXPECT_FALSE(after);
+  q->SetPaused(false);
+  world.StepSeconds(1);
+  EXPECT_TRUE(after);
+}
+
+TEST_F(TaskManagerTest, AnIgnoreCycleStepRunsOnceInACycledQueue) {
+  auto q = ZarnTaskManager::Do(true);
+  q->InstantTask([&] { log.push_back("once"); }, true).InstantTask([&] { log.push_back("loop"); });
+  world.Step(4);
+  EXPECT_EQ(log, (std::vector<std::string>{"once", "loop", "loop", "loop"}));
+}
+
+TEST_F(TaskManagerTest, AFinishedQueueStartsAgainWithANewStep) {
+  auto q = ZarnTaskManager::Do();
+  q->InstantTask([&] { log.push_back("first"); });
+  world.Step(3);
+  EXPECT_FALSE(q->IsStarted());
+  q->InstantTask([&] { log.push_back("second"); });
+  world.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(TaskManagerTest, KillingMidDelayDoesNotShortenTheNextDelay) {
+  auto q = ZarnTaskManager::Do();
+  q->Delay(1.0f);
+  world.StepSeconds(0.8);
+  q->Kill();
+  bool after = false;
+  q->Delay(0.5f).InstantTask([&] { after = true; });
+  world.StepSeconds(0.3);
+  EXPECT_FALSE(after);
+  world.StepSeconds(0.3);
+  EXPECT_TRUE(after);
+}
+
+}  // namespace
