@@ -1,6 +1,8 @@
 // Registers the types of the application core and the framework.
 
 #include "core/app/game.h"
+#include "core/framework/fsm/zarn_fsm_agent.h"
+#include "core/framework/pools/zarn_pool.h"
 #include "core/framework/zarn_entity.h"
 #include "core/app/level_loader.h"
 #include "core/app/level_manager.h"
@@ -13,6 +15,16 @@ void RegisterCoreTypes() {
       Zarnhold::Inject::ZarnAbstractBootstrapper::kCreationOrder);
   Types::Register<Korvane::Game, Zarnhold::Inject::ZarnAbstractBootstrapper>();
   Types::Register<Zarnhold::Core::ZarnEntity>();
+  Types::Register<Zarnhold::Pools::ZarnPoolPreset>();
+  Types::Register<Zarnhold::Pools::ZarnPoolable>();
+  Types::Register<Zarnhold::Pools::ZarnPoolLoader>();
+  Enums::Register<Zarnhold::Fsm::PropKind>({{"Bool", Zarnhold::Fsm::PropKind::Bool},
+                                            {"Int", Zarnhold::Fsm::PropKind::Int},
+                                            {"Float", Zarnhold::Fsm::PropKind::Float},
+                                            {"Trigger", Zarnhold::Fsm::PropKind::Trigger}});
+  Types::Register<Zarnhold::Fsm::ZarnFsmPreset>();
+  Types::Register<Zarnhold::Fsm::ZarnFsmState>();
+  Types::Register<Zarnhold::Fsm::ZarnFsmAgent>();
   Types::Register<Korvane::LevelLoader>();
   Types::Register<Korvane::LevelManager>();
   Types::Register<LevelsPreset>();

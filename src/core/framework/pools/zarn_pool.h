@@ -1,0 +1,171 @@
+#pragma once
+// Named pools of scene objects for scenes that want them: each pool copies one template and hands
+// out deactivated copies, activating them when taken and deactivating them when they come back
+// (last in, first out). Pools are declared in presets and filled a few items a frame by a loader
+// component or a loader system. The registry belongs to the current run.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/framework/systems.h"
+#include "engine/async/task.h"
+#include "engine/base/event.h"
+#include "engine/base/ref.h"
+#include "engine/content/data_asset.h"
+#include "engine/scene/scene_object.h"
+
+namespace Zarnhold::Pools {
+
+class ZarnPoolContainer;
+
+class ZarnPoolPreset : public engine::DataAsset {
+ public:
+  struct Item {
+    static void Describe(engine::Fields<Item>& f) {
+      f.Edit("template", &Item::templateObject)
+          .Edit("initialSize", &Item::initialSize)
+          .Edit("isGrow", &Item::isGrow)
+          .Edit("isLimitCapacity", &Item::isLimitCapacity)
+          .Edit("maxCapacity", &Item::maxCapacity)
+          .Edit("isOpened", &Item::isOpened);
+    }
+    engine::Ref<engine::SceneObject> templateObject;
+    int32_t initialSize = 0;
+    bool isGrow = false;
+    bool isLimitCapacity = false;
+    int32_t maxCapacity = 0;
+    bool isOpened = false;
+  };
+  static void Describe(engine::Fields<ZarnPoolPreset>& f) { f.Edit("items", &ZarnPoolPreset::items); }
+  std::vector<Item> items;
+};
+
+/// The component every pooled template carries.
+class ZarnPoolable : public engine::Component {
+ public:
+  engine::Event<> EventExtractedFromPool;
+  engine::Event<> EventPlacedToPool;
+  engine::Event<> EventReturnedToPool;
+
+  void ReturnToPool();
+  ZarnPoolable& OnExtracted(std::function<void()> callback);
+  ZarnPoolable& OnReturned(std::function<void()> callback);
+  ZarnPoolContainer* Pool() const { return _pool; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  friend class ZarnPoolContainer;
+  std::function<void()> _extractedCallback;
+  std::function<void()> _returnedCallback;
+  ZarnPoolContainer* _pool = nullptr;
+  bool _inPool = false;
+};
+
+class ZarnPoolContainer {
+ public:
+  ZarnPoolContainer(const ZarnPoolPreset::Item& item, engine::Transform* parent);
+  ~ZarnPoolContainer();
+
+  const std::string& Name() const { return _name; }
+  int GrowCount() const { return _growCount; }
+  int FreeCount() const;
+  /// A copy (activated), or null when the pool has none to give.
+  engine::SceneObject* Get();
+  void Add(ZarnPoolable* poolable);
+  template <class T>
+  bool Has() {
+    if (FreeCount() == 0) Add(Populate());
+    ZarnPoolable* top = Top();
+    return top && top->Owner().GetComponent<T>();
+  }
+  void Forget(ZarnPoolable* poolable);
+
+ private:
+  ZarnPoolable* Populate();
+  ZarnPoolable* Top();
+  void Extract(ZarnPoolable& p);
+
+  std::string _name;
+  std::vector<engine::Ref<ZarnPoolable>> _objects;
+  engine::Ref<engine::SceneObject> _sampleTemplate;
+  engine::Ref<engine::Transform> _parent;
+  bool _isGrow = false;
+  bool _isLimitCapacity = false;
+  int _maxCapacity = 0;
+  int _growCount = 0;
+};
+
+class ZarnPool {
+ public:
+  static void SetParent(engine::Transform* parent);
+  static void Add(const ZarnPoolPreset::Item& item);
+  static engine::SceneObject* Get(std::string_view name);
+  static engine::SceneObject* Get(std::string_view name, const engine::Vector3& position);
+  static engine::SceneObject* Get(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation);
+  template <class T>
+  static engine::Ref<T> Get(std::string_view name) {
+    engine::SceneObject* o = Get(name);
+    return o ? o->GetComponent<T>() : engine::Ref<T>();
+  }
+  static ZarnPoolContainer* GetContainer(std::string_view name);
+  static std::vector<std::string> GetPoolNames();
+  static void DebugInfo();
+};
+
+/// Fills the pools of its presets a few items a frame, from a routine of its own.
+class ZarnPoolLoader : public engine::Component {
+ public:
+  static void Describe(engine::Fields<ZarnPoolLoader>& f) {
+    f.Edit("pools", &ZarnPoolLoader::pools).Edit("countPerStep", &ZarnPoolLoader::countPerStep).Edit("loadOnStart", &ZarnPoolLoader::loadOnStart);
+  }
+  engine::Event<ZarnPoolLoader&> EventStart;
+  engine::Event<ZarnPoolLoader&> EventComplete;
+  engine::Event<ZarnPoolLoader&, float> EventProcess;
+  std::vector<engine::Ref<ZarnPoolPreset>> pools;
+  int32_t countPerStep = 5;
+  bool loadOnStart = false;
+
+  ZarnPoolLoader& StartLoading();
+  ZarnPoolLoader& OnStart(std::function<void()> c);
+  ZarnPoolLoader& OnComplete(std::function<void()> c);
+  bool IsStarted() const { return _isStarted; }
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Task<> Load();
+  bool _isStarted = false;
+  std::function<void()> _startCallback, _completeCallback;
+};
+
+/// The same loading as a framework system ticked by the engine's scenarios.
+class ZarnPoolLoaderSystem : public Core::ISystem, public Core::IExecuteSystem {
+ public:
+  engine::Event<ZarnPoolLoaderSystem&> EventStart;
+  engine::Event<ZarnPoolLoaderSystem&> EventComplete;
+  engine::Event<ZarnPoolLoaderSystem&, float> EventProcess;
+  std::vector<engine::Ref<ZarnPoolPreset>> pools;
+  int32_t countPerStep = 5;
+
+  void AddedToEngine() override {}
+  void RemovedFromEngine() override {}
+  void Execute() override;
+  ZarnPoolLoaderSystem& StartLoading();
+  ZarnPoolLoaderSystem& AddPreset(std::string_view path);
+  ZarnPoolLoaderSystem& OnStart(std::function<void()> c);
+  ZarnPoolLoaderSystem& OnComplete(std::function<void()> c);
+  bool IsStarted() const { return _isStarted; }
+
+ private:
+  bool _isStarted = false;
+  std::vector<const ZarnPoolPreset::Item*> _items;
+  size_t _current = 0;
+  std::function<void()> _startCallback, _completeCallback;
+};
+
+}  // namespace Zarnhold::Pools
