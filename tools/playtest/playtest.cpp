@@ -36,6 +36,7 @@ struct Options {
   std::string shots;
   std::string size = "414x896";
   bool window = false;
+  std::string ads = "reward";
 };
 
 double PeakMb() {
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
   app.add_option("--shots", o.shots, "folder for a PNG of each screen as it settles and of every 2 s of play");
   app.add_option("--size", o.size, "screen size WxH in pixels")->capture_default_str();
   app.add_flag("--window", o.window, "draw every frame in a real window, unthrottled");
+  app.add_option("--ads", o.ads, "rewarded videos are watched to the end, closed early, or never load")
+      ->check(CLI::IsMember({"reward", "skip", "none"}))
+      ->capture_default_str();
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -121,6 +125,10 @@ int main(int argc, char** argv) {
       for (auto& [k, v] : call.args) line[k] = v;
       vantor::playtest::Emit(line);
     });
+
+    PublisherSdk::SetRewardedOutcome(o.ads == "skip"   ? RewardedOutcome::ClosedEarly
+                                      : o.ads == "none" ? RewardedOutcome::NotLoaded
+                                                        : RewardedOutcome::Earned);
 
     if (exitCode != 0) {
     } else if (!Korvane::BootGame(engine)) {

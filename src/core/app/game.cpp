@@ -9,7 +9,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "services/ads/ad_wrapper.h"
 #include "services/publisher/publisher_sdk.h"
+#include "services/remote/remote_config.h"
+#include "services/remote/remote_configs_loader.h"
 
 namespace Korvane {
 
@@ -43,6 +46,9 @@ void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   aContainer.RegisterSingleton<Korvane::LevelManager>(_levelManager.Get());
   _gameManager = RegisterFound<Vantor::GameManager>(aContainer, true);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
+  _remoteConfigsLoader = GetComponent<RemoteConfigsLoader>();
+  if (!_remoteConfigsLoader) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::RemoteConfigsLoader");
+  aContainer.RegisterSingleton<RemoteConfigsLoader>(_remoteConfigsLoader.Get());
   Initialize();
 }
 
@@ -68,10 +74,26 @@ void Game::InitializeUI() {
 void Game::QuillonInitializedHandler(bool) {
   if (_startedGame) return;
   _startedGame = true;
+  if (_remoteConfigsLoader) _remoteConfigsLoader->InitializeAbTest();
   if (_gameManager) _gameManager->CallEventStartGame();
 }
 
-void Game::Start() {}
+void Game::Start() {
+  if (!RemoteConfig::IsInitialized()) return;  // a boot scene without the table: the defaults stand
+  _configTable = RemoteConfig::Current();
+  _configTable->EventConfigUpdate.Add(this, &Game::UpdateConfigHandler);
+}
+
+void Game::UpdateConfigHandler() {
+  if (_configTable) _configTable->EventConfigUpdate.Remove(this, &Game::UpdateConfigHandler);
+  std::vector<int> setup{1, 20};
+  RemoteConfig::GetConfigAsInt(ConfigId::InterSetup, '/', setup);
+  AdWrapper::SetIsUseDelayBetweenInterstitials(setup[0] > 0);
+  AdWrapper::SetDelayBetweenInterstitials(setup[1]);
+  ADebug::Verbose(std::string("IsUseDelay: ") + (setup[0] > 0 ? "True" : "False") + ", Delay: " +
+                      std::to_string(setup[1]) + " sec.",
+                  "[InterstitialSettings]");
+}
 
 void Game::Update() { ZarnEngine::Execute(); }
 

@@ -20,6 +20,8 @@ namespace Korvane {
 
 class Menu;
 class LevelManager;
+class RemoteConfig;
+class RemoteConfigsLoader;
 
 class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
  public:
@@ -40,6 +42,8 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
 
   /// The SDK's init-finished callback; the result is ignored.
   void QuillonInitializedHandler(bool result);
+  /// The remote-configuration table has been updated: applies the interstitial set-up once.
+  void UpdateConfigHandler();
 
  protected:
   void Configure(Zarnhold::Inject::IInjectContainer& aContainer) override;
@@ -59,6 +63,8 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
 
   engine::Ref<Korvane::LevelManager> _levelManager;
   engine::Ref<Vantor::GameManager> _gameManager;
+  engine::Ref<RemoteConfigsLoader> _remoteConfigsLoader;
+  engine::Ref<RemoteConfig> _configTable;  ///< the table whose update event UpdateConfigHandler listens to
   bool _startedGame = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/engine.h"
 #include "gameplay/data/creative_settings.h"
 #include "gameplay/flow/game_manager.h"
+#include "services/stats/stats_wrapper.h"
 
 namespace Vantor {
 
@@ -69,7 +70,10 @@ void GameManagerStartGame::UpdateVisualTheme() {
   engine::RenderSettings::SetSkybox(creative->GetSkyboxMaterial());
 }
 
-void GameManagerStartGame::LoadLevel() { _gameManager->EventLoadLevel.Raise(true); }
+void GameManagerStartGame::LoadLevel() {
+  _gameManager->EventLoadLevel.Raise(true);
+  Korvane::StatsWrapper::Track(Korvane::TrackId::GameStarted);
+}
 
 // ---- GameManagerCreatives ----
 

@@ -2,23 +2,11 @@
 
 #include "core/framework/utils/color_extension.h"
 #include "engine/base/number_text.h"
+#include "engine/base/split.h"
 
 namespace Zarnhold::Prefs {
 
 namespace {
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t at = text.find(sep, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
 std::string F(float v) { return engine::NumberText::Format(v); }
 }  // namespace
 
@@ -27,7 +15,7 @@ std::string Vec3ToStr(const engine::Vector3& v) { return F(v.x) + " " + F(v.y) +
 std::string QuatToStr(const engine::Quaternion& q) { return F(q.x) + " " + F(q.y) + " " + F(q.z) + " " + F(q.w); }
 
 std::optional<std::vector<float>> SplitFloats(std::string_view text, size_t count) {
-  auto parts = Split(text, ' ');
+  auto parts = engine::Split(text, ' ');
   if (parts.size() < count) return std::nullopt;
   std::vector<float> out;
   for (size_t i = 0; i < count; ++i) out.push_back(ParseFloat(parts[i]));
@@ -62,7 +50,7 @@ std::string JoinInts(const std::vector<int32_t>& list) {
 std::vector<int32_t> SplitInts(std::string_view text) {
   std::vector<int32_t> out;
   if (text.empty()) return out;
-  for (auto part : Split(text, ' ')) {
+  for (auto part : engine::Split(text, ' ')) {
     int32_t v = 0;
     out.push_back(engine::NumberText::TryParseInt(part, v) ? v : 0);
   }
@@ -78,7 +66,7 @@ std::string JoinFloats(const std::vector<float>& list) {
 std::vector<float> SplitFloats(std::string_view text) {
   std::vector<float> out;
   if (text.empty()) return out;
-  for (auto part : Split(text, ' ')) out.push_back(ParseFloat(part));
+  for (auto part : engine::Split(text, ' ')) out.push_back(ParseFloat(part));
   return out;
 }
 
@@ -91,7 +79,7 @@ std::string JoinStrings(const std::vector<std::string>& list) {
 std::vector<std::string> SplitStrings(std::string_view text) {
   std::vector<std::string> out;
   if (text.empty()) return out;
-  for (auto part : Split(text, '|')) out.emplace_back(part);
+  for (auto part : engine::Split(text, '|')) out.emplace_back(part);
   return out;
 }
 
