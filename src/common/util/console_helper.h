@@ -27,7 +27,7 @@ class ConsoleHelper : public engine::Component {
 
  private:
   std::array<SwipeData, 20> _swipes{};
-  float _minDistanceForSwipe = 10;
+  [[maybe_unused]] float _minDistanceForSwipe = 10;
 };
 
 class TimeShifter : public engine::Component {

@@ -76,6 +76,8 @@ struct ValueOps {
   const TypeInfo* (*record)() = nullptr;
   bool (*fromText)(void*, std::string_view) = nullptr;
   void (*afterRead)(void*) = nullptr;
+  /// Record: what is wrong with a value just read from content ("" when nothing is).
+  std::string (*contentProblem)(const void*) = nullptr;
 };
 
 enum FieldFlags : uint32_t {
@@ -286,6 +288,10 @@ concept HasFromText = requires(T& t, std::string_view s) {
 };
 template <class T>
 concept HasAfterRead = requires(T& t) { t.AfterRead(); };
+template <class T>
+concept HasContentProblem = requires(const T& t) {
+  { t.ContentProblem() } -> std::convertible_to<std::string>;
+};
 
 template <class V>
 ValueOps MakeOps() {
@@ -362,6 +368,9 @@ ValueOps MakeOps() {
     }
     if constexpr (HasAfterRead<V>) {
       ops.afterRead = [](void* v) { static_cast<V*>(v)->AfterRead(); };
+    }
+    if constexpr (HasContentProblem<V>) {
+      ops.contentProblem = [](const void* v) { return std::string(static_cast<const V*>(v)->ContentProblem()); };
     }
   } else {
     static_assert(sizeof(V) == 0, "this value type cannot be described");

@@ -629,6 +629,10 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
         return;
       }
       if (ops.afterRead) ops.afterRead(address);
+      if (ops.contentProblem) {
+        std::string problem = ops.contentProblem(address);
+        if (!problem.empty()) Error(ctx, n, field, problem);
+      }
       if (ops.type == typeid(AssetReference)) {
         // An address that names nothing is found now, not when the game first loads through it.
         auto* ref = static_cast<AssetReference*>(address);

@@ -53,6 +53,7 @@ void RegisterSoundTypes();  // engine/sound/sound_module.h
 void RegisterTweenTypes();  // engine/tween/tweens.h
 void RegisterInputTypes();  // engine/input/input.h
 void RegisterRenderTypes();  // engine/render/render_types.cpp
+void RegisterPathTypes();    // engine/path/path_types.cpp: paths and the water
 
 void RegisterEngineTypes() {
   Types::Register<Transform>();
@@ -60,6 +61,7 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterInputTypes();
   RegisterRenderTypes();
+  RegisterPathTypes();
 }
 
 Engine& Engine::Current() {
