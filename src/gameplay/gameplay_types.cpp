@@ -1,7 +1,12 @@
 // Registers the gameplay's types.
 
 #include "engine/base/types.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/feedback.h"
+#include "gameplay/camera/noise_camera_shaker.h"
+#include "gameplay/camera/noise_shake_preset.h"
+#include "gameplay/camera/remote_virtual_camera.h"
+#include "gameplay/camera/update_camera_target.h"
 #include "gameplay/data/achievement_library.h"
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/creative_settings.h"
@@ -62,4 +67,21 @@ void RegisterGameplayTypes() {
   Types::Register<GameManagerStartGame>();
   Types::Register<GameManagerCreatives>();
   Types::Register<GameManagerDebriefing>();
+
+  Enums::Register<VirtualCameraName>({{"None", VirtualCameraName::None},
+                                      {"Wait", VirtualCameraName::Wait},
+                                      {"Game", VirtualCameraName::Game},
+                                      {"Battle", VirtualCameraName::Battle},
+                                      {"GameOver", VirtualCameraName::GameOver},
+                                      {"Lobby", VirtualCameraName::Lobby},
+                                      {"Shoot", VirtualCameraName::Shoot},
+                                      {"Bombing", VirtualCameraName::Bombing},
+                                      {"BombingShoot", VirtualCameraName::BombingShoot},
+                                      {"BombingWait", VirtualCameraName::BombingWait},
+                                      {"CutScene", VirtualCameraName::CutScene}});
+  Types::Register<NoiseShakePreset>();
+  Types::Register<CameraController>();
+  Types::Register<RemoteVirtualCamera>();
+  Types::Register<UpdateCameraTarget>();
+  Types::Register<NoiseCameraShaker>();
 }

@@ -3,6 +3,7 @@
 #include "common/util/shared_data.h"
 #include "core/app/game_template.h"
 #include "core/app/level_manager.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "core/app/menu.h"
 #include "core/framework/zarn_engine.h"
@@ -45,6 +46,7 @@ void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   if (!_levelManager) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::LevelManager");
   aContainer.RegisterSingleton<Korvane::LevelManager>(_levelManager.Get());
   _gameManager = RegisterFound<Vantor::GameManager>(aContainer, true);
+  RegisterFound<Vantor::CameraController>(aContainer, false);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
   _remoteConfigsLoader = GetComponent<RemoteConfigsLoader>();
   if (!_remoteConfigsLoader) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::RemoteConfigsLoader");

@@ -54,6 +54,7 @@ void RegisterTweenTypes();  // engine/tween/tweens.h
 void RegisterInputTypes();  // engine/input/input.h
 void RegisterRenderTypes();  // engine/render/render_types.cpp
 void RegisterPathTypes();    // engine/path/path_types.cpp: paths and the water
+void RegisterCameraTypes();  // engine/camera/camera_types.cpp: the camera rig
 
 void RegisterEngineTypes() {
   Types::Register<Transform>();
@@ -61,6 +62,7 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterInputTypes();
   RegisterRenderTypes();
+  RegisterCameraTypes();
   RegisterPathTypes();
 }
 
