@@ -1,5 +1,6 @@
 #include "core/app/game.h"
 
+#include "audio/sound_manager.h"
 #include "common/util/shared_data.h"
 #include "core/app/game_template.h"
 #include "core/app/level_manager.h"
@@ -46,6 +47,7 @@ void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   if (!_levelManager) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::LevelManager");
   aContainer.RegisterSingleton<Korvane::LevelManager>(_levelManager.Get());
   _gameManager = RegisterFound<Vantor::GameManager>(aContainer, true);
+  RegisterFound<Lumo::Audio::SoundManager>(aContainer, false);
   RegisterFound<Vantor::CameraController>(aContainer, false);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
   _remoteConfigsLoader = GetComponent<RemoteConfigsLoader>();

@@ -1,0 +1,31 @@
+#include "audio/sound_point.h"
+
+#include "audio/sound_manager.h"
+#include "core/framework/zarn_inject.h"
+#include "engine/scene/transform.h"
+
+namespace Lumo::Audio {
+
+void SoundPoint::Describe(engine::Fields<SoundPoint>& f) {
+  f.Edit("sound", &SoundPoint::sound)
+      .Edit("minDistance", &SoundPoint::minDistance)
+      .Edit("maxDistance", &SoundPoint::maxDistance)
+      .Edit("volume", &SoundPoint::volume)
+      .Inject(&SoundPoint::_soundManager);
+}
+
+void SoundPoint::OnCreate() { Zarnhold::Inject::ZarnInject::InjectMono(this); }
+
+void SoundPoint::OnEnable() {
+  if (!_soundManager) return;
+  audioId = _soundManager->PlayAudioClipLoop(sound, GetTransform().Position(), volume, minDistance, maxDistance);
+}
+
+void SoundPoint::OnDisable() {
+  // No loop was accepted (its clip is in no library), or the manager went first at the end of the run.
+  if (audioId < 0 || !_soundManager) return;
+  _soundManager->StopPlayingClip(audioId, 0);
+  audioId = -1;
+}
+
+}  // namespace Lumo::Audio
