@@ -53,6 +53,7 @@ void RegisterSoundTypes();  // engine/sound/sound_module.h
 void RegisterTweenTypes();  // engine/tween/tweens.h
 void RegisterInputTypes();  // engine/input/input.h
 void RegisterRenderTypes();  // engine/render/render_types.cpp
+void RegisterPhysicsTypes();  // engine/physics/physics_module.h
 void RegisterPathTypes();    // engine/path/path_types.cpp: paths and the water
 void RegisterCameraTypes();  // engine/camera/camera_types.cpp: the camera rig
 
@@ -62,6 +63,7 @@ void RegisterEngineTypes() {
   RegisterTweenTypes();
   RegisterInputTypes();
   RegisterRenderTypes();
+  RegisterPhysicsTypes();
   RegisterCameraTypes();
   RegisterPathTypes();
 }
