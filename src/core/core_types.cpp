@@ -7,6 +7,7 @@
 #include "core/app/level_loader.h"
 #include "core/app/level_manager.h"
 #include "core/app/levels_preset.h"
+#include "core/app/name_data.h"
 #include "core/framework/cameras/zarn_camera_shake.h"
 #include "engine/base/types.h"
 
@@ -29,6 +30,7 @@ void RegisterCoreTypes() {
   Types::Register<Korvane::LevelLoader>();
   Types::Register<Korvane::LevelManager>();
   Types::Register<LevelsPreset>();
+  Types::Register<Korvane::NameData, DataAsset>();
   Enums::Register<Zarnhold::Cameras::ShakeType>({{"CameraMatrix", Zarnhold::Cameras::ShakeType::CameraMatrix},
                                                  {"LocalPosition", Zarnhold::Cameras::ShakeType::LocalPosition}});
   Types::Register<Zarnhold::Cameras::ZarnCameraShakePreset, DataAsset>();

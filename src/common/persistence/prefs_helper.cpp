@@ -1,7 +1,7 @@
 #include "common/persistence/prefs_helper.h"
 
+#include "common/util/static_functions.h"
 #include "engine/base/log.h"
-#include "engine/base/md5.h"
 #include "engine/base/number_text.h"
 #include "engine/content/content.h"
 #include "engine/scene/engine.h"
@@ -26,8 +26,6 @@ int64_t LocalOffset() {
 }
 
 }  // namespace
-
-std::string StaticFunctions::md5(std::string_view text) { return engine::Md5CheckText(text); }
 
 const std::string& PrefsHelper::HASH_CODE() {
   HashSlot& s = engine::Engine::Current().Slot<HashSlot>();

@@ -19,12 +19,6 @@ class PrefsHelperSettings : public engine::DataAsset {
   std::string hashCode;
 };
 
-class StaticFunctions {
- public:
-  /// MD5 of the text's ASCII bytes (others become "?"), as upper-case hex pairs joined by "-".
-  static std::string md5(std::string_view text);
-};
-
 class PrefsHelper {
  public:
   /// The fixed 12-character key from the content's PrefsHelperSettings.

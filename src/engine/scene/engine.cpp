@@ -56,9 +56,11 @@ void RegisterRenderTypes();  // engine/render/render_types.cpp
 void RegisterPhysicsTypes();  // engine/physics/physics_module.h
 void RegisterPathTypes();    // engine/path/path_types.cpp: paths and the water
 void RegisterCameraTypes();  // engine/camera/camera_types.cpp: the camera rig
+void RegisterContentTypes();  // engine/content/content_types.cpp: text assets
 
 void RegisterEngineTypes() {
   Types::Register<Transform>();
+  RegisterContentTypes();
   RegisterSoundTypes();
   RegisterTweenTypes();
   RegisterInputTypes();

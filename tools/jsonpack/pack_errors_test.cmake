@@ -1,0 +1,16 @@
+# A data file with a JSON mistake is refused with exit code 2 and a message naming the file and the
+# place of the mistake; a good one packs.
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/bad.json "{\"content\": {\"names\": [\"Ash\", \"Wren\",]}}\n")
+execute_process(COMMAND ${PACK} ${WORK}/bad.json RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "a bad JSON file gave exit code ${rc}, not 2")
+endif()
+if(NOT err MATCHES "bad.json" OR NOT err MATCHES "line 1")
+  message(FATAL_ERROR "the message does not name the file and the line: ${err}")
+endif()
+file(WRITE ${WORK}/good.json "{\"content\": {\"names\": [\"Ash\", \"Wren\"]}}\n")
+execute_process(COMMAND ${PACK} ${WORK}/good.json RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^[A-Za-z0-9+/=]+\n$")
+  message(FATAL_ERROR "a good JSON file did not pack (exit code ${rc}): ${out}${err}")
+endif()
