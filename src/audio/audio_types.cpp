@@ -6,7 +6,9 @@
 #include "audio/examples/load_next_scene.h"
 #include "audio/examples/play_music.h"
 #include "audio/examples/play_random_sound.h"
+#include "audio/music_control.h"
 #include "audio/scene_music.h"
+#include "audio/sound_control.h"
 #include "audio/sound_manager.h"
 #include "audio/sound_point.h"
 #include "engine/base/types.h"
@@ -23,6 +25,8 @@ void RegisterAudioTypes() {
   engine::Types::Register<SoundManager::AudioPresenter>();
   engine::Types::Register<SceneMusic>();
   engine::Types::Register<SoundPoint>();
+  engine::Types::Register<MusicControl>();
+  engine::Types::Register<SoundControl>();
   engine::Types::Register<Lumo::Examples::LoadNextScene>();
   engine::Types::Register<Lumo::Examples::PlayMusic>();
   engine::Types::Register<Lumo::Examples::PlayRandomSound>();

@@ -82,6 +82,7 @@ RenderModule::RenderModule() = default;
 
 RenderModule::~RenderModule() {
   AttachGraphics(nullptr);
+  for (auto& [order, overlay] : _overlays) overlay->overlayHost = nullptr;
   for (Renderer* r : _renderers) r->_module = nullptr;
   for (Camera* c : _cameras) c->_module = nullptr;
   for (Light* l : _lights) l->_module = nullptr;
@@ -91,6 +92,7 @@ bool RenderModule::AttachGraphics(GraphicsContext* context) {
   if (_gl) {
     // Freed with the old context current; a context that is gone took its objects with it.
     if (_graphics) _graphics->MakeCurrent();
+    for (auto& [order, overlay] : _overlays) overlay->ReleaseGraphics();
     _gl.reset();
   }
   _graphics = context;
@@ -137,6 +139,20 @@ void RenderModule::Remove(Renderer* r) {
   }
   r->_slot = -1;
   if (r->isStatic) _staticDirty = true;
+}
+
+void RenderModule::AddOverlay(OverlayDrawer* drawer, int order) {
+  if (!drawer) return;
+  RemoveOverlay(drawer);
+  drawer->overlayHost = this;
+  auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
+                             [](int o, const std::pair<int, OverlayDrawer*>& e) { return o < e.first; });
+  _overlays.insert(at, {order, drawer});
+}
+
+void RenderModule::RemoveOverlay(OverlayDrawer* drawer) {
+  if (drawer && drawer->overlayHost == this) drawer->overlayHost = nullptr;
+  std::erase_if(_overlays, [&](const std::pair<int, OverlayDrawer*>& e) { return e.second == drawer; });
 }
 
 void RenderModule::Add(Camera* c) { AddTo(_cameras, c, c->_module, this); }
@@ -207,9 +223,19 @@ void RenderModule::Draw() {
     Engine::Current().Guard(c, "drawing", [&] { DrawCamera(*c); });
     ++cameras;
   }
+  int overlayCalls = 0;
+  if (!_overlays.empty()) {
+    PixelRect game = _graphics->GameViewport();
+    auto overlays = _overlays;  // an overlay may remove itself while drawing
+    for (auto& [order, overlay] : overlays) {
+      Engine::Current().Guard(nullptr, "drawing an overlay", [&] {
+        overlayCalls += overlay->DrawOverlay(_graphics->Framebuffer(), _graphics->DrawableSize(), game);
+      });
+    }
+  }
   _gl->EndFrame();
   _graphics->FrameDrawn();
-  _last = {_gl->DrawCalls(), _gl->Triangles(), cameras};
+  _last = {_gl->DrawCalls() + overlayCalls, _gl->Triangles(), cameras};
   _maxDrawCalls = std::max(_maxDrawCalls, _last.drawCalls);
   ++_framesDrawn;
 }

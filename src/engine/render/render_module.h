@@ -12,6 +12,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "engine/host/graphics_context.h"
 #include "engine/render/bounds.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine.h"
@@ -25,6 +26,21 @@ class Mesh;
 class Material;
 class GraphicsContext;
 class GlRenderer;
+
+/// Something drawn over the 3D of every drawn frame, after all cameras, into the same framebuffer
+/// (the canvas UI). It is called with the context current and the game's viewport set.
+class RenderModule;
+class OverlayDrawer {
+ public:
+  virtual ~OverlayDrawer() = default;
+  /// Draws over the frame; returns the draw calls it made. `game` is the game's part of the
+  /// drawable, in pixels from the bottom left.
+  virtual int DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) = 0;
+  /// The context is about to be detached or replaced: free what the GPU holds (it is current).
+  virtual void ReleaseGraphics() {}
+  /// The module that draws this overlay; cleared when it is removed or the module goes first.
+  RenderModule* overlayHost = nullptr;
+};
 
 /// What drawing cost in the last frame that was drawn.
 struct FrameStats {
@@ -56,6 +72,11 @@ class RenderModule : public EngineModule {
   /// Randomness of the visual effects (particles, clouds): apart from the game's own random source,
   /// so that looks never change what the game draws from it. Seeded from the run's seed.
   Random& EffectsRandom() { return _effectsRandom; }
+
+  /// Overlays draw in increasing `order` (then in the order added) after the cameras. A drawer that
+  /// dies first removes itself (see OverlayDrawer::overlayHost).
+  void AddOverlay(OverlayDrawer* drawer, int order = 0);
+  void RemoveOverlay(OverlayDrawer* drawer);
 
   /// The renderers that `camera` would draw this frame: in its culling mask and inside its view.
   std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
@@ -91,6 +112,7 @@ class RenderModule : public EngineModule {
   std::vector<Renderer*> _renderers;
   std::vector<Camera*> _cameras;
   std::vector<Light*> _lights;
+  std::vector<std::pair<int, OverlayDrawer*>> _overlays;
   RenderSettingsState _settings;
   std::vector<StaticBatch> _staticBatches;
   bool _staticDirty = true;

@@ -55,6 +55,7 @@ void RegisterInputTypes();  // engine/input/input.h
 void RegisterRenderTypes();  // engine/render/render_types.cpp
 void RegisterPhysicsTypes();  // engine/physics/physics_module.h
 void RegisterPathTypes();    // engine/path/path_types.cpp: paths and the water
+void RegisterUiTypes();      // engine/ui/ui_types.cpp
 void RegisterCameraTypes();  // engine/camera/camera_types.cpp: the camera rig
 void RegisterContentTypes();  // engine/content/content_types.cpp: text assets
 
@@ -68,6 +69,7 @@ void RegisterEngineTypes() {
   RegisterPhysicsTypes();
   RegisterCameraTypes();
   RegisterPathTypes();
+  RegisterUiTypes();
 }
 
 Engine& Engine::Current() {

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the canvases over the 3D of each drawn frame, into the same framebuffer: every graphic's
+// quads in drawing order, their pictures packed into atlas pages, consecutive quads of one page in
+// one draw call. Screen-overlay canvases map their pixels onto the game's viewport; world-space
+// canvases go through their camera. Pictures are made when first drawn at a size and kept; the
+// atlas starts afresh when it is full.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/render/render_module.h"
+#include "engine/ui/texture_atlas.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace engine {
+
+class CanvasModule;
+
+/// One corner as the GPU gets it: clip-space position, atlas coordinates, colour.
+struct UiGpuVertex {
+  float clip[4];
+  float uv[2];
+  uint32_t rgba;
+};
+
+class CanvasDrawer : public OverlayDrawer {
+ public:
+  explicit CanvasDrawer(CanvasModule& canvases);
+  ~CanvasDrawer() override;
+
+  int DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) override;
+  void ReleaseGraphics() override;
+
+  /// Quads and draw calls of the last drawn frame.
+  int LastQuads() const { return _lastQuads; }
+  int LastDrawCalls() const { return _lastCalls; }
+
+ private:
+  struct Batch {
+    int page;
+    int firstQuad;
+    int quads;
+  };
+  /// The region of a quad's picture, made on first use; invalid when it cannot be had.
+  AtlasRegion Region(const UiSource& source);
+  void EnsurePage(int page);
+  void Upload(const AtlasRegion& r, const uint8_t* rgba);
+  bool EnsureProgram();
+
+  CanvasModule& _canvases;
+  TextureAtlas _atlas;
+  std::map<std::pair<std::string, int>, AtlasRegion> _sprites;
+  std::map<uint64_t, AtlasRegion> _glyphs;
+  std::vector<unsigned> _pages;
+  unsigned _program = 0, _vao = 0, _vbo = 0, _ibo = 0;
+  int _texUniform = -1;
+  bool _failed = false;
+  bool _clearNext = false;
+  int _lastQuads = 0, _lastCalls = 0;
+  std::vector<UiGpuVertex> _vertices;
+  std::vector<Batch> _batches;
+  UiMesh _mesh;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+// The canvas drawn over the frame, read back from an offscreen target: an image's colour, a bar cut
+// by its fill, a text's letters, the groups' alpha, all in few draw calls; and a screen with one of
+// each element built from content, pictured before and while its button is pressed. Set
+// VANTOR_UI_PICTURES to a folder to keep those pictures.
+
+#include "engine/ui/canvas_drawer.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/content/content.h"
+#include "engine/host/offscreen_graphics.h"
+#include "engine/render/render_module.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "ui_fixture.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+namespace {
+// As in the render tests: Mesa's driver keeps a few allocations for the life of the process.
+const bool kPinnedGlDriver = [] {
+  for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "libGLX_mesa.so.0",
+                          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+    dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
+  return true;
+}();
+}  // namespace
+#endif
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Color;
+using engine::Vector2;
+
+struct LookContent {
+  LookContent() {
+    fs::path sprites = fs::path(VANTOR_CONTENT_DIR) / "sprites" / "ui";
+    fs::create_directories(dir.Path() / "sprites" / "ui");
+    for (const auto& e : fs::directory_iterator(sprites)) fs::copy_file(e.path(), dir.Path() / "sprites" / "ui" / e.path().filename());
+    fs::create_directories(dir.Path() / "templates");
+    fs::copy_file(fs::path(__FILE__).parent_path() / "look" / "ui_look.yaml", dir.Path() / "templates" / "ui_look.yaml");
+  }
+  vantor::test::TempDir dir;
+};
+
+struct Pixel {
+  int r, g, b;
+};
+
+class CanvasDrawerTest : public LookContent, public vantor::test::UiTest {
+ protected:
+  CanvasDrawerTest() : UiTest(dir.Path()) {}
+
+  void SetUp() override {
+    UiTest::SetUp();
+    std::string error;
+    graphics = engine::OffscreenGraphics::Create({414, 896}, error, 1);
+    if (!graphics) GTEST_SKIP() << "no offscreen OpenGL ES here: " << error;
+    render = &engine::RenderModule::Of(world.Engine());
+    ASSERT_TRUE(render->AttachGraphics(graphics.get()));
+    graphics->SetDrawEveryFrame(true);
+  }
+  void TearDown() override {
+    if (render) render->AttachGraphics(nullptr);
+  }
+
+  engine::Image& Fill(const std::string& name, Vector2 centre, Vector2 size, Color c) {
+    engine::RectTransform& r = Box(name, centre, size);
+    auto img = r.Owner().AddComponent<engine::Image>();
+    img->color = c;
+    return *img;
+  }
+  /// The pixel at canvas point `p` (pixels from the bottom left are half of it).
+  Pixel At(Vector2 p) {
+    std::vector<uint8_t> rgba;
+    engine::Vector2Int size;
+    EXPECT_TRUE(graphics->ReadPixels(rgba, size));
+    int x = static_cast<int>(p.x * 0.5f), y = static_cast<int>(p.y * 0.5f);
+    size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+  void Keep(const std::string& name) {
+    const char* folder = std::getenv("VANTOR_UI_PICTURES");
+    if (!folder || !*folder) return;
+    std::string error;
+    fs::create_directories(folder);
+    EXPECT_TRUE(graphics->SavePng((fs::path(folder) / name).string(), error)) << error;
+  }
+
+  std::unique_ptr<engine::OffscreenGraphics> graphics;
+  engine::RenderModule* render = nullptr;
+};
+
+TEST_F(CanvasDrawerTest, ImagesFillsAndGroupsDrawInTheirColours) {
+  Fill("Back", {414, 896}, {828, 1792}, {0, 0, 1, 1});
+  engine::Image& bar = Fill("Bar", {414, 400}, {600, 100}, {0, 1, 0, 1});
+  bar.type = engine::ImageType::Filled;
+  bar.SetFillAmount(0.5f);
+  engine::Image& faded = Fill("Faded", {414, 1400}, {200, 200}, {1, 1, 1, 1});
+  faded.Owner().AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  world.Step();
+  Pixel back = At({50, 50});
+  EXPECT_LT(back.r, 10);
+  EXPECT_GT(back.b, 245);
+  Pixel filled = At({414 - 150, 400}), cut = At({414 + 150, 400});
+  EXPECT_GT(filled.g, 245);
+  EXPECT_LT(filled.b, 10);
+  EXPECT_GT(cut.b, 245);  // the cut half shows what is behind
+  EXPECT_LT(cut.g, 10);
+  Pixel half = At({414, 1400});
+  EXPECT_NEAR(half.r, 128, 6);
+  EXPECT_GT(half.b, 245);
+  // One page of the atlas: one draw call for all of it.
+  EXPECT_EQ(render->LastFrame().drawCalls, 1);
+  // A disabled canvas draws nothing of its own.
+  canvas->SetEnabled(false);
+  world.Step();
+  EXPECT_LT(At({50, 50}).b, 10);
+}
+
+TEST_F(CanvasDrawerTest, TextDrawsItsLettersWithAnOutline) {
+  if (!engine::FontLibrary::Current().Has(engine::FontWeight::Black)) GTEST_SKIP() << "League Spartan is not installed";
+  Fill("Back", {414, 896}, {828, 1792}, {0, 0, 0, 1});
+  engine::RectTransform& r = Box("Label", {414, 896}, {800, 400});
+  auto text = r.Owner().AddComponent<engine::Text>();
+  text->text = "III";
+  text->fontSize = 300;
+  text->fontWeight = engine::FontWeight::Black;
+  text->color = {1, 1, 0, 1};
+  text->outlineWidth = 12;
+  text->outlineColor = {1, 0, 0, 1};
+  world.Step();
+  // Walk across the middle of the line: yellow strokes with red edges, black between the letters.
+  int yellow = 0, red = 0, black = 0;
+  for (float x = 100; x < 728; x += 2) {
+    Pixel p = At({x, 896});
+    if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+    else if (p.r > 200 && p.g < 60) ++red;
+    else if (p.r < 30 && p.g < 30) ++black;
+  }
+  EXPECT_GT(yellow, 20);
+  EXPECT_GT(red, 6);
+  EXPECT_GT(black, 20);
+  text->text = "";
+  world.Step();
+  EXPECT_LT(At({414, 896}).r, 30);
+}
+
+TEST_F(CanvasDrawerTest, AScreenFromContentShowsEveryKindOfElement) {
+  auto& content = world.Engine().GetContent();
+  for (auto& e : content.Errors()) ADD_FAILURE() << e.Text();
+  engine::SceneObject* look = content.FindTemplate("templates/ui_look");
+  ASSERT_NE(look, nullptr);
+  canvas->Owner().SetActive(false);
+  engine::LogCapture log;
+  engine::SceneObject& screen = world.Engine().Instantiate(*look);
+  world.Step(2);
+  for (const auto& m : log.Messages())
+    if (m.level != engine::LogLevel::Info) ADD_FAILURE() << m.text;
+  Keep("ui_look.png");
+  // The sky fills the screen; the panel's white shows in its middle; the play button is green.
+  Pixel sky = At({20, 1000});
+  EXPECT_GT(sky.b, 200);
+  EXPECT_LT(sky.r, 160);
+  Pixel panel = At({414, 896 + 80 - 300});
+  EXPECT_GT(panel.r, 230);
+  EXPECT_GT(panel.g, 230);
+  Pixel play = At({414 - 150, 260 + 40});
+  EXPECT_GT(play.g, 150);
+  EXPECT_LT(play.r, 120);
+  EXPECT_LE(render->LastFrame().drawCalls, 2);
+  // Pressing the button swaps in its pressed look; tapping the toggle shows the other icon.
+  auto button = screen.GetTransform().Find("Play")->Owner().GetComponent<engine::Button>();
+  ASSERT_TRUE(button);
+  int clicks = 0;
+  button->onClick.Add([&] { ++clicks; });
+  Press(0, Px({414, 260}));
+  EXPECT_TRUE(button->IsPressed());
+  Keep("ui_look_pressed.png");
+  Release(0, Px({414, 260}));
+  EXPECT_EQ(clicks, 1);
+  auto toggle = screen.GetTransform().Find("Panel/Sound")->Owner().GetComponent<engine::Toggle>();
+  ASSERT_TRUE(toggle);
+  EXPECT_FALSE(toggle->IsOn());
+  Tap(0, Px({414 - 350 + 150, 896 + 80 - 410 + 130}));
+  EXPECT_TRUE(toggle->IsOn());
+  Keep("ui_look_toggled.png");
+}
+
+}  // namespace
