@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/types.h"
+#include "engine/input/swipe_detector.h"
 
 namespace engine {
 
@@ -120,6 +121,15 @@ void RegisterInputTypes() {
   for (int i = 0; i < 12; ++i)
     keys.emplace_back("F" + std::to_string(i + 1), static_cast<Key>(static_cast<int>(Key::F1) + i));
   Enums::Register<Key>(keys);
+  Enums::Register<SwipeDirection8>({{"Left", SwipeDirection8::Left},
+                                    {"UpLeft", SwipeDirection8::UpLeft},
+                                    {"Up", SwipeDirection8::Up},
+                                    {"UpRight", SwipeDirection8::UpRight},
+                                    {"Right", SwipeDirection8::Right},
+                                    {"DownRight", SwipeDirection8::DownRight},
+                                    {"Down", SwipeDirection8::Down},
+                                    {"DownLeft", SwipeDirection8::DownLeft}});
+  Types::Register<SwipeDetector>();
 }
 
 }  // namespace engine
