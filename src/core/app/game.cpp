@@ -7,6 +7,7 @@
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "core/app/menu.h"
+#include "core/app/object_factory.h"
 #include "core/framework/zarn_engine.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
@@ -15,6 +16,11 @@
 #include "services/publisher/publisher_sdk.h"
 #include "services/remote/remote_config.h"
 #include "services/remote/remote_configs_loader.h"
+#include "template_screens/flying/flying_coins_controller.h"
+#include "template_screens/flying/flying_labels_controller.h"
+#include "template_screens/hud/health_bar_controller.h"
+#include "template_screens/kit/resize_screen_handler.h"
+#include "template_screens/touch_stick/touch_stick_controller.h"
 
 namespace Korvane {
 
@@ -39,20 +45,27 @@ engine::Ref<T> Game::RegisterFound(Zarnhold::Inject::IInjectContainer& aContaine
   return found;
 }
 
+template <class T>
+engine::Ref<T> Game::RegisterOwn(Zarnhold::Inject::IInjectContainer& aContainer) {
+  engine::Ref<T> own = GetComponent<T>();
+  if (!own) engine::Log::Error("[Game] The bootstrapper's object has no " + std::string(engine::TypeName<T>()));
+  aContainer.RegisterSingleton<T>(own.Get());
+  return own;
+}
+
 void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   injectContainer = &aContainer;
   // The boot scene's services, in this order; the table grows as the services land.
   aContainer.RegisterSingleton<Game>(this);
-  _levelManager = GetComponent<Korvane::LevelManager>();
-  if (!_levelManager) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::LevelManager");
-  aContainer.RegisterSingleton<Korvane::LevelManager>(_levelManager.Get());
+  _widgetRoot = RegisterFound<engine::UIRoot>(aContainer, true);
+  _widgetCamera = RegisterFound<engine::WidgetEventCamera>(aContainer, true);
+  _levelManager = RegisterOwn<Korvane::LevelManager>(aContainer);
+  RegisterOwn<ResizeScreenHandler>(aContainer);
   _gameManager = RegisterFound<Vantor::GameManager>(aContainer, true);
   RegisterFound<Lumo::Audio::SoundManager>(aContainer, false);
   RegisterFound<Vantor::CameraController>(aContainer, false);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
-  _remoteConfigsLoader = GetComponent<RemoteConfigsLoader>();
-  if (!_remoteConfigsLoader) engine::Log::Error("[Game] The bootstrapper's object has no Korvane::RemoteConfigsLoader");
-  aContainer.RegisterSingleton<RemoteConfigsLoader>(_remoteConfigsLoader.Get());
+  _remoteConfigsLoader = RegisterOwn<RemoteConfigsLoader>(aContainer);
   Initialize();
 }
 
@@ -61,6 +74,7 @@ void Game::Initialize() {
   ADebug::Config().stripHtmlTags = stripHtmlTags;
   ADebug::Verbose(std::string("<b>") + GameTemplate::Name + "</b> v" + GameTemplate::Version);
   engine::Time::SetTargetFrameRate(60);
+  if (_widgetRoot) TransformExtension::ActivateAll(_widgetRoot->GetTransform());
   InitializeSystems();
   InitializeUI();
   engine::Ref<Game> self(this);
@@ -73,6 +87,16 @@ void Game::InitializeSystems() { ZarnEngine::Add<Menu>(0); }
 
 void Game::InitializeUI() {
   // The screen controllers, in their fixed order, as they land.
+  std::shared_ptr<Menu> m = menu();
+  m->Create<FlyingCoinsController>();
+  m->Create<TouchStickController>();
+  m->Create<FlyingLabelsController>();
+  m->Create<HealthBarController>();
+
+  if (auto stick = m->Get<TouchStickController>(); stick && stick->View()) {
+    stick->View()->SetEnable(false);
+    stick->View()->SetVisible(false);
+  }
 }
 
 void Game::QuillonInitializedHandler(bool) {

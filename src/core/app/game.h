@@ -11,6 +11,8 @@
 #include "core/framework/zarn_abstract_bootstrapper.h"
 #include "engine/base/ref.h"
 #include "engine/scene/scene_object.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget_event_camera.h"
 
 namespace Vantor {
 class GameManager;
@@ -33,6 +35,13 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
   engine::Ref<engine::SceneObject> canvas;
   /// The container, read by the level scenes' injectors.
   Zarnhold::Inject::IInjectContainer* injectContainer = nullptr;
+
+  /// The widget toolkit's UI root: the parent of every widget view.
+  engine::Ref<engine::UIRoot> WidgetRoot() const { return _widgetRoot; }
+  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The widget toolkit's event camera.
+  engine::Ref<engine::WidgetEventCamera> WidgetCamera() const { return _widgetCamera; }
+  void SetWidgetCamera(engine::Ref<engine::WidgetEventCamera> aCamera) { _widgetCamera = std::move(aCamera); }
 
   engine::Ref<Korvane::LevelManager> LevelManager() const { return _levelManager; }
   void SetLevelManager(engine::Ref<Korvane::LevelManager> aManager) { _levelManager = std::move(aManager); }
@@ -60,7 +69,12 @@ class Game : public Zarnhold::Inject::ZarnAbstractBootstrapper {
   /// logging an error when a service that the game needs is missing.
   template <class T>
   engine::Ref<T> RegisterFound(Zarnhold::Inject::IInjectContainer& aContainer, bool required);
+  /// Registers the T on the bootstrapper's own object, logging an error when it has none.
+  template <class T>
+  engine::Ref<T> RegisterOwn(Zarnhold::Inject::IInjectContainer& aContainer);
 
+  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<engine::WidgetEventCamera> _widgetCamera;
   engine::Ref<Korvane::LevelManager> _levelManager;
   engine::Ref<Vantor::GameManager> _gameManager;
   engine::Ref<RemoteConfigsLoader> _remoteConfigsLoader;

@@ -58,6 +58,7 @@ void RegisterPathTypes();    // engine/path/path_types.cpp: paths and the water
 void RegisterUiTypes();      // engine/ui/ui_types.cpp
 void RegisterCameraTypes();  // engine/camera/camera_types.cpp: the camera rig
 void RegisterContentTypes();  // engine/content/content_types.cpp: text assets
+void RegisterWidgetTypes();   // engine/widgets/widget_types.cpp: the widget UI
 
 void RegisterEngineTypes() {
   Types::Register<Transform>();
@@ -70,6 +71,7 @@ void RegisterEngineTypes() {
   RegisterCameraTypes();
   RegisterPathTypes();
   RegisterUiTypes();
+  RegisterWidgetTypes();
 }
 
 Engine& Engine::Current() {

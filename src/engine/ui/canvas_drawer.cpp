@@ -60,7 +60,9 @@ GLuint CompileShader(GLenum kind, const char* src, std::string& error) {
 
 }  // namespace
 
-CanvasDrawer::CanvasDrawer(CanvasModule& canvases) : _canvases(canvases), _atlas(1024, 8) {}
+CanvasDrawer::CanvasDrawer(CanvasModule& canvases) : _canvases(&canvases), _atlas(1024, 8) {}
+
+CanvasDrawer::CanvasDrawer() : _atlas(1024, 8) {}
 
 CanvasDrawer::~CanvasDrawer() {
   if (overlayHost) {
@@ -202,7 +204,7 @@ AtlasRegion CanvasDrawer::Region(const UiSource& source) {
   return {};
 }
 
-int CanvasDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) {
+void CanvasDrawer::BeginQuads() {
   _lastQuads = _lastCalls = 0;
   if (_clearNext) {
     // Every page filled up: start the atlas afresh with what is drawn from now on.
@@ -211,80 +213,52 @@ int CanvasDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const P
     _sprites.clear();
     _glyphs.clear();
   }
-  Engine& engine = Engine::Current();
-  _canvases.UpdateLayout();
-  std::vector<UiDrawItem> items = _canvases.DrawItems();
-  if (items.empty() || game.width <= 0 || game.height <= 0) return 0;
-  if (!EnsureProgram()) return 0;
-  EnsurePage(0);
-
-  Vector2 screen = Screen::Size();
-  if (screen.x <= 0 || screen.y <= 0) return 0;
-  // Canvas pixels are the host's screen; the target may be drawn at another size.
-  float toTarget = static_cast<float>(game.width) / screen.x;
-  float page = static_cast<float>(_atlas.PageSize());
-
   _vertices.clear();
   _batches.clear();
-  int quadCount = 0;
-  for (const UiDrawItem& item : items) {
-    Graphic* g = item.graphic;
-    const Transform& t = g->GetTransform();
-    Matrix4 world = t.LocalToWorldMatrix();
-    bool overlay = item.root->renderMode == RenderMode::ScreenSpaceOverlay;
-    Matrix4 toClip(1.0f);
-    float ppu = 1;
-    if (overlay) {
-      toClip = glm::translate(Matrix4(1.0f), Vector3(-1, -1, 0)) *
-               glm::scale(Matrix4(1.0f), Vector3(2.0f / screen.x, 2.0f / screen.y, 0.0f)) * world;
-      ppu = t.LossyScale().x * toTarget;
-    } else {
-      const Camera* cam = item.root->worldCamera ? item.root->worldCamera.Get() : Camera::Main().Get();
-      if (!cam) continue;
-      toClip = cam->ProjectionMatrix() * cam->WorldToCameraMatrix() * world;
-      RectTransform* rt = g->Rect();
-      if (rt) {
-        UiRect r = rt->Rect();
-        Vector3 a = cam->WorldToScreenPoint(Vector3(world * Vector4(r.x, r.y, 0, 1)));
-        Vector3 b = cam->WorldToScreenPoint(Vector3(world * Vector4(r.x + r.width, r.y, 0, 1)));
-        if (a.z > 0 && b.z > 0 && r.width > 0) ppu = Distance(Vector3(a.x, a.y, 0), Vector3(b.x, b.y, 0)) / r.width * toTarget;
-      }
-    }
-    _mesh.Clear();
-    UiDrawContext ctx;
-    ctx.pixelsPerUnit = std::max(ppu, 0.01f);
-    engine.Guard(g, "drawing", [&] { g->Populate(_mesh, ctx); });
-    Color tint = g->Tint();
-    for (const UiQuad& q : _mesh.quads) {
-      AtlasRegion r = Region(q.source);
-      if (!r.Valid()) continue;
-      bool solid = q.source.kind == UiSource::Kind::Solid;
-      if (solid && !_batches.empty()) r = _atlas.White(_batches.back().page);  // flat colour: any page will do
-      float u0 = static_cast<float>(r.x) / page, v0 = static_cast<float>(r.y) / page;
-      float uw = static_cast<float>(r.width) / page, vh = static_cast<float>(r.height) / page;
-      bool newUpload = quadCount > 0 && quadCount % kMaxQuadsPerUpload == 0;
-      if (_batches.empty() || _batches.back().page != r.page || newUpload)
-        _batches.push_back({r.page, quadCount, 0});
-      for (const UiVertex& v : q.v) {
-        Vector4 clip = toClip * Vector4(v.position, 0.0f, 1.0f);
-        Color c = v.color * tint;
-        c.a *= item.alpha;
-        UiGpuVertex gv;
-        gv.clip[0] = clip.x;
-        gv.clip[1] = clip.y;
-        gv.clip[2] = overlay ? 0.0f : clip.z;
-        gv.clip[3] = clip.w;
-        float uu = solid ? 0.5f : v.uv.x, vv = solid ? 0.5f : v.uv.y;
-        gv.uv[0] = u0 + uu * uw;
-        gv.uv[1] = v0 + (1 - vv) * vh;
-        gv.rgba = PackColor(c);
-        _vertices.push_back(gv);
-      }
-      ++_batches.back().quads;
-      ++quadCount;
-    }
+  _quadCount = 0;
+  _ready = false;
+}
+
+void CanvasDrawer::AddQuads(const UiMesh& mesh, const Matrix4& toClip, const Color& tint, float alpha, bool keepDepth) {
+  if (mesh.quads.empty()) return;
+  if (!_ready) {
+    if (!EnsureProgram()) return;
+    EnsurePage(0);
+    _ready = true;
   }
-  if (quadCount == 0) return 0;
+  float page = static_cast<float>(_atlas.PageSize());
+  for (const UiQuad& q : mesh.quads) {
+    AtlasRegion r = Region(q.source);
+    if (!r.Valid()) continue;
+    bool solid = q.source.kind == UiSource::Kind::Solid;
+    if (solid && !_batches.empty()) r = _atlas.White(_batches.back().page);  // flat colour: any page will do
+    float u0 = static_cast<float>(r.x) / page, v0 = static_cast<float>(r.y) / page;
+    float uw = static_cast<float>(r.width) / page, vh = static_cast<float>(r.height) / page;
+    bool newUpload = _quadCount > 0 && _quadCount % kMaxQuadsPerUpload == 0;
+    if (_batches.empty() || _batches.back().page != r.page || newUpload) _batches.push_back({r.page, _quadCount, 0});
+    for (const UiVertex& v : q.v) {
+      Vector4 clip = toClip * Vector4(v.position, 0.0f, 1.0f);
+      Color c = v.color * tint;
+      c.a *= alpha;
+      UiGpuVertex gv;
+      gv.clip[0] = clip.x;
+      gv.clip[1] = clip.y;
+      gv.clip[2] = keepDepth ? clip.z : 0.0f;
+      gv.clip[3] = clip.w;
+      float uu = solid ? 0.5f : v.uv.x, vv = solid ? 0.5f : v.uv.y;
+      gv.uv[0] = u0 + uu * uw;
+      gv.uv[1] = v0 + (1 - vv) * vh;
+      gv.rgba = PackColor(c);
+      _vertices.push_back(gv);
+    }
+    ++_batches.back().quads;
+    ++_quadCount;
+  }
+}
+
+int CanvasDrawer::DrawQuads(unsigned framebuffer, const PixelRect& game) {
+  int quadCount = _quadCount;
+  if (quadCount == 0 || game.width <= 0 || game.height <= 0) return 0;
 
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(game.x, game.y, game.width, game.height);
@@ -320,8 +294,52 @@ int CanvasDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const P
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   _lastQuads = quadCount;
-  (void)drawable;
   return _lastCalls;
+}
+
+int CanvasDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) {
+  BeginQuads();
+  if (!_canvases) return 0;
+  _canvases->UpdateLayout();
+  std::vector<UiDrawItem> items = _canvases->DrawItems();
+  if (items.empty() || game.width <= 0 || game.height <= 0) return 0;
+
+  Vector2 screen = Screen::Size();
+  if (screen.x <= 0 || screen.y <= 0) return 0;
+  // Canvas pixels are the host's screen; the target may be drawn at another size.
+  float toTarget = static_cast<float>(game.width) / screen.x;
+  Engine& engine = Engine::Current();
+  for (const UiDrawItem& item : items) {
+    Graphic* g = item.graphic;
+    const Transform& t = g->GetTransform();
+    Matrix4 world = t.LocalToWorldMatrix();
+    bool overlay = item.root->renderMode == RenderMode::ScreenSpaceOverlay;
+    Matrix4 toClip(1.0f);
+    float ppu = 1;
+    if (overlay) {
+      toClip = glm::translate(Matrix4(1.0f), Vector3(-1, -1, 0)) *
+               glm::scale(Matrix4(1.0f), Vector3(2.0f / screen.x, 2.0f / screen.y, 0.0f)) * world;
+      ppu = t.LossyScale().x * toTarget;
+    } else {
+      const Camera* cam = item.root->worldCamera ? item.root->worldCamera.Get() : Camera::Main().Get();
+      if (!cam) continue;
+      toClip = cam->ProjectionMatrix() * cam->WorldToCameraMatrix() * world;
+      RectTransform* rt = g->Rect();
+      if (rt) {
+        UiRect r = rt->Rect();
+        Vector3 a = cam->WorldToScreenPoint(Vector3(world * Vector4(r.x, r.y, 0, 1)));
+        Vector3 b = cam->WorldToScreenPoint(Vector3(world * Vector4(r.x + r.width, r.y, 0, 1)));
+        if (a.z > 0 && b.z > 0 && r.width > 0) ppu = Distance(Vector3(a.x, a.y, 0), Vector3(b.x, b.y, 0)) / r.width * toTarget;
+      }
+    }
+    _mesh.Clear();
+    UiDrawContext ctx;
+    ctx.pixelsPerUnit = std::max(ppu, 0.01f);
+    engine.Guard(g, "drawing", [&] { g->Populate(_mesh, ctx); });
+    AddQuads(_mesh, toClip, g->Tint(), item.alpha, !overlay);
+  }
+  (void)drawable;
+  return DrawQuads(framebuffer, game);
 }
 
 }  // namespace engine

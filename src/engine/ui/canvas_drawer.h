@@ -3,7 +3,8 @@
 // quads in drawing order, their pictures packed into atlas pages, consecutive quads of one page in
 // one draw call. Screen-overlay canvases map their pixels onto the game's viewport; world-space
 // canvases go through their camera. Pictures are made when first drawn at a size and kept; the
-// atlas starts afresh when it is full.
+// atlas starts afresh when it is full. Another UI layer (the widgets) draws through a subclass of
+// its own, handing over its elements' quads with the batching calls below.
 
 #include <map>
 #include <memory>
@@ -38,6 +39,18 @@ class CanvasDrawer : public OverlayDrawer {
   int LastQuads() const { return _lastQuads; }
   int LastDrawCalls() const { return _lastCalls; }
 
+ protected:
+  /// A drawer that draws no canvases, for another UI layer built on this one.
+  CanvasDrawer();
+
+  /// Starts a frame of quads (and starts the atlas afresh when it filled up last time).
+  void BeginQuads();
+  /// Adds the quads of one element: `toClip` maps its local space to clip space, `tint` multiplies
+  /// every corner's colour and `alpha` its alpha; `keepDepth` keeps the clip depth (world space).
+  void AddQuads(const UiMesh& mesh, const Matrix4& toClip, const Color& tint, float alpha, bool keepDepth);
+  /// Draws the quads added since BeginQuads into the game's part of `framebuffer`; the draw calls.
+  int DrawQuads(unsigned framebuffer, const PixelRect& game);
+
  private:
   struct Batch {
     int page;
@@ -50,7 +63,7 @@ class CanvasDrawer : public OverlayDrawer {
   void Upload(const AtlasRegion& r, const uint8_t* rgba);
   bool EnsureProgram();
 
-  CanvasModule& _canvases;
+  CanvasModule* _canvases = nullptr;
   TextureAtlas _atlas;
   std::map<std::pair<std::string, int>, AtlasRegion> _sprites;
   std::map<uint64_t, AtlasRegion> _glyphs;
@@ -60,6 +73,8 @@ class CanvasDrawer : public OverlayDrawer {
   bool _failed = false;
   bool _clearNext = false;
   int _lastQuads = 0, _lastCalls = 0;
+  int _quadCount = 0;
+  bool _ready = false;  // the program and the first page are there for this frame's quads
   std::vector<UiGpuVertex> _vertices;
   std::vector<Batch> _batches;
   UiMesh _mesh;

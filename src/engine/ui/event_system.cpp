@@ -11,23 +11,18 @@ namespace engine {
 
 namespace {
 
-template <class I>
-bool HasHandler(const SceneObject& o) {
-  for (auto& c : o.RawComponents())
-    if (dynamic_cast<I*>(c.get()) && c->IsActiveAndEnabled()) return true;
-  return false;
-}
+using Layer = PointerTracker::Layer;
 
 bool Handles(PointerMessage m, const SceneObject& o) {
   switch (m) {
-    case PointerMessage::Enter: return HasHandler<IPointerEnterHandler>(o);
-    case PointerMessage::Exit: return HasHandler<IPointerExitHandler>(o);
-    case PointerMessage::Down: return HasHandler<IPointerDownHandler>(o);
-    case PointerMessage::Up: return HasHandler<IPointerUpHandler>(o);
-    case PointerMessage::Click: return HasHandler<IPointerClickHandler>(o);
-    case PointerMessage::BeginDrag: return HasHandler<IBeginDragHandler>(o);
-    case PointerMessage::Drag: return HasHandler<IDragHandler>(o);
-    case PointerMessage::EndDrag: return HasHandler<IEndDragHandler>(o);
+    case PointerMessage::Enter: return Layer::HasEnabled<IPointerEnterHandler>(o);
+    case PointerMessage::Exit: return Layer::HasEnabled<IPointerExitHandler>(o);
+    case PointerMessage::Down: return Layer::HasEnabled<IPointerDownHandler>(o);
+    case PointerMessage::Up: return Layer::HasEnabled<IPointerUpHandler>(o);
+    case PointerMessage::Click: return Layer::HasEnabled<IPointerClickHandler>(o);
+    case PointerMessage::BeginDrag: return Layer::HasEnabled<IBeginDragHandler>(o);
+    case PointerMessage::Drag: return Layer::HasEnabled<IDragHandler>(o);
+    case PointerMessage::EndDrag: return Layer::HasEnabled<IEndDragHandler>(o);
   }
   return false;
 }
@@ -83,16 +78,7 @@ EventSystem& EventSystem::Current() { return CanvasModule::Of(Engine::Current())
 
 std::vector<SceneObject*> EventSystem::RaycastAll(const Vector2& screen) {
   std::vector<SceneObject*> hits;
-  // While a frame's messages go out, one list of targets serves them all (as the frame began).
-  std::vector<UiDrawItem> fresh;
-  if (!_processing || !_snapshotTaken) {
-    fresh = _canvases.DrawItems();
-    if (_processing) {
-      _snapshot = std::move(fresh);
-      _snapshotTaken = true;
-    }
-  }
-  const std::vector<UiDrawItem>& items = _processing ? _snapshot : fresh;
+  const std::vector<UiDrawItem>& items = _targets.Items([this] { return _canvases.DrawItems(); });
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
     RectTransform* r = it->rect;
@@ -117,15 +103,7 @@ SceneObject* EventSystem::HandlerFor(PointerMessage message, SceneObject* hit) {
 }
 
 void EventSystem::Send(PointerMessage message, SceneObject& target, PointerEventData& data) {
-  // The list may change under a handler: walk the components by life, not by index.
-  std::vector<Ref<Component>> hearers;
-  for (auto& c : target.RawComponents())
-    if (c->IsActiveAndEnabled()) hearers.emplace_back(c.get());
-  for (Ref<Component>& c : hearers) {
-    if (!c || !c->IsActiveAndEnabled()) continue;
-    Component* raw = c.Get();
-    Engine::Current().Guard(raw, NameOf(message), [&] { Deliver(message, *raw, data); });
-  }
+  DeliverToComponents(target, NameOf(message), [&](Component& c) { Deliver(message, c, data); });
 }
 
 void EventSystem::Process() {
@@ -136,11 +114,7 @@ void EventSystem::Process() {
   Engine& e = Engine::Current();
   const auto& touches = e.GetInput().Touches();
   if (touches.empty() && _tracker.FingerCount() == 0) return;
-  _processing = true;
-  _snapshotTaken = false;
-  _tracker.Process(touches, static_cast<float>(e.GetTime().unscaledTime));
-  _processing = false;
-  _snapshot.clear();
+  _targets.During([&] { _tracker.Process(touches, static_cast<float>(e.GetTime().unscaledTime)); });
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/canvas_module.h"
+#include "engine/ui/frame_snapshot.h"
 #include "engine/ui/pointer_tracker.h"
 
 namespace engine {
@@ -44,9 +45,7 @@ class EventSystem : public PointerTracker::Layer {
  private:
   CanvasModule& _canvases;
   PointerTracker _tracker{*this};
-  bool _processing = false;
-  bool _snapshotTaken = false;
-  std::vector<UiDrawItem> _snapshot;
+  FrameSnapshot<UiDrawItem> _targets;
 };
 
 }  // namespace engine

@@ -35,9 +35,12 @@ void Image::SetNativeSize() {
   r->SetSizeWithCurrentAnchors(RectAxis::Vertical, size.y);
 }
 
-UiRect Image::Fitted(const UiRect& r) const {
-  if (!preserveAspect || ActiveSprite().empty() || r.width <= 0 || r.height <= 0) return r;
-  Vector2 size = NativeSize();
+namespace {
+
+UiRect Fitted(const UiRect& r, const ImageLook& look, const Object& user) {
+  if (!look.preserveAspect || look.sprite.empty() || r.width <= 0 || r.height <= 0) return r;
+  const SpriteInfo& info = SpriteLibrary::Current().Info(look.sprite, user.DebugName());
+  Vector2 size = info.ok ? info.size : Vector2(0, 0);
   if (size.x <= 0 || size.y <= 0) return r;
   float aspect = size.x / size.y;
   UiRect out = r;
@@ -51,54 +54,20 @@ UiRect Image::Fitted(const UiRect& r) const {
   return out;
 }
 
-void Image::Populate(UiMesh& mesh, const UiDrawContext& context) const {
-  RectTransform* rt = Rect();
-  if (!rt) return;
-  UiRect r = rt->Rect();
-  if (r.width <= 0 || r.height <= 0) return;
-  UiSource src;
-  const std::string& shown = ActiveSprite();
-  if (!shown.empty()) {
-    const SpriteInfo& info = SpriteLibrary::Current().Info(shown, DebugName());
-    if (!info.ok) return;
-    src.kind = UiSource::Kind::Sprite;
-    src.sprite = shown;
-  }
-  switch (type) {
-    case ImageType::Simple: {
-      UiRect f = Fitted(r);
-      if (src.kind == UiSource::Kind::Sprite) src.pixels = SpriteLibrary::RasterHeight(f.height * context.pixelsPerUnit);
-      AddSimple(mesh, f, src);
-      break;
-    }
-    case ImageType::Sliced:
-      if (src.kind == UiSource::Kind::Sprite) AddSliced(mesh, r, context);
-      else AddSimple(mesh, r, src);
-      break;
-    case ImageType::Filled: {
-      UiRect f = Fitted(r);
-      if (src.kind == UiSource::Kind::Sprite) src.pixels = SpriteLibrary::RasterHeight(f.height * context.pixelsPerUnit);
-      AddFilled(mesh, f, src);
-      break;
-    }
-  }
-}
-
-void Image::AddSimple(UiMesh& mesh, const UiRect& r, const UiSource& src) const {
+void AddSimple(UiMesh& mesh, const UiRect& r, const UiSource& src, const Color& color) {
   mesh.AddRect(r.Min(), r.Max(), {0, 0, 1, 1}, color, src);
 }
 
-void Image::AddSliced(UiMesh& mesh, const UiRect& r, const UiDrawContext& context) const {
-  const std::string& shown = ActiveSprite();
-  const SpriteInfo& info = SpriteLibrary::Current().Info(shown, DebugName());
-  float k = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
+void AddSliced(UiMesh& mesh, const UiRect& r, const ImageLook& look, const SpriteInfo& info,
+               const UiDrawContext& context) {
+  float k = look.pixelsPerUnitMultiplier > 0 ? look.pixelsPerUnitMultiplier : 1.0f;
   UiSource src;
   src.kind = UiSource::Kind::Sprite;
-  src.sprite = shown;
+  src.sprite = std::string(look.sprite);
   src.pixels = SpriteLibrary::RasterHeight(info.size.y * k * context.pixelsPerUnit);
   Vector4 b = info.border * k;  // left, bottom, right, top in canvas units
   if (b == Vector4(0)) {
-    AddSimple(mesh, r, src);
+    AddSimple(mesh, r, src, look.color);
     return;
   }
   // A rectangle smaller than its borders shrinks them in proportion.
@@ -110,16 +79,21 @@ void Image::AddSliced(UiMesh& mesh, const UiRect& r, const UiDrawContext& contex
   float vs[4] = {0, info.border.y / info.size.y, 1 - info.border.w / info.size.y, 1};
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i)
-      mesh.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]}, color, src);
+      mesh.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j], us[i + 1] - us[i], vs[j + 1] - vs[j]},
+                   look.color, src);
 }
 
-void Image::AddFilled(UiMesh& mesh, const UiRect& r, const UiSource& src) const {
-  float f = _fillAmount;
+void AddFilled(UiMesh& mesh, const UiRect& r, const UiSource& src, const ImageLook& look) {
+  const Color& color = look.color;
+  float f = look.fillAmount;
   if (f <= 0) return;
   if (f >= 1) {
-    AddSimple(mesh, r, src);
+    AddSimple(mesh, r, src, color);
     return;
   }
+  FillMethod fillMethod = look.fillMethod;
+  FillOrigin fillOrigin = look.fillOrigin;
+  bool fillClockwise = look.fillClockwise;
   if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
     bool horizontal = fillMethod == FillMethod::Horizontal;
     bool fromEnd = horizontal ? fillOrigin == FillOrigin::Right : fillOrigin == FillOrigin::Top;
@@ -181,5 +155,53 @@ void Image::AddFilled(UiMesh& mesh, const UiRect& r, const UiSource& src) const 
   }
 }
 
-}  // namespace engine
+}  // namespace
 
+void Image::AppendQuads(UiMesh& mesh, const UiRect& r, const ImageLook& look, const UiDrawContext& context,
+                        const Object& user) {
+  if (r.width <= 0 || r.height <= 0) return;
+  UiSource src;
+  const SpriteInfo* info = nullptr;
+  if (!look.sprite.empty()) {
+    info = &SpriteLibrary::Current().Info(look.sprite, user.DebugName());
+    if (!info->ok) return;
+    src.kind = UiSource::Kind::Sprite;
+    src.sprite = std::string(look.sprite);
+  }
+  switch (look.type) {
+    case ImageType::Simple: {
+      UiRect f = Fitted(r, look, user);
+      if (info) src.pixels = SpriteLibrary::RasterHeight(f.height * context.pixelsPerUnit);
+      AddSimple(mesh, f, src, look.color);
+      break;
+    }
+    case ImageType::Sliced:
+      if (info) AddSliced(mesh, r, look, *info, context);
+      else AddSimple(mesh, r, src, look.color);
+      break;
+    case ImageType::Filled: {
+      UiRect f = Fitted(r, look, user);
+      if (info) src.pixels = SpriteLibrary::RasterHeight(f.height * context.pixelsPerUnit);
+      AddFilled(mesh, f, src, look);
+      break;
+    }
+  }
+}
+
+void Image::Populate(UiMesh& mesh, const UiDrawContext& context) const {
+  RectTransform* rt = Rect();
+  if (!rt) return;
+  ImageLook look;
+  look.sprite = ActiveSprite();
+  look.type = type;
+  look.preserveAspect = preserveAspect;
+  look.fillMethod = fillMethod;
+  look.fillOrigin = fillOrigin;
+  look.fillClockwise = fillClockwise;
+  look.fillAmount = _fillAmount;
+  look.pixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
+  look.color = color;
+  AppendQuads(mesh, rt->Rect(), look, context, *this);
+}
+
+}  // namespace engine

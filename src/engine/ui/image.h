@@ -4,7 +4,8 @@
 // rectangle (or fits it, keeping its shape); Sliced keeps the sprite's borders (from its SVG's
 // `data-border`) at their size and stretches the middle, for rounded panels of any size; Filled
 // shows only some of it: a bar cut horizontally or vertically, or a pie cut round the centre, as
-// the fill amount (0..1) says.
+// the fill amount (0..1) says. The widget sprites draw their pictures through the same static
+// AppendQuads.
 
 #include <string>
 
@@ -18,9 +19,29 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 /// rectangle whose middle the pie starts from.
 enum class FillOrigin { Left = 0, Right = 1, Bottom = 2, Top = 3 };
 
+/// What a picture is drawn with, apart from where.
+struct ImageLook {
+  /// Path under content/sprites without ".svg"; empty for a flat colour.
+  std::string_view sprite;
+  ImageType type = ImageType::Simple;
+  bool preserveAspect = false;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  FillOrigin fillOrigin = FillOrigin::Left;
+  bool fillClockwise = true;
+  /// 0..1.
+  float fillAmount = 1;
+  float pixelsPerUnitMultiplier = 1;
+  Color color = Color::White();
+};
+
 class Image : public Graphic {
  public:
   static void Describe(Fields<Image>& f);
+
+  /// Appends the quads of a picture drawn into `rect` (local units); `user` names who draws it in
+  /// the error about a sprite that cannot be had.
+  static void AppendQuads(UiMesh& mesh, const UiRect& rect, const ImageLook& look, const UiDrawContext& context,
+                          const Object& user);
 
   /// Path under content/sprites without ".svg" ("ui/panel"); empty for a flat colour.
   std::string sprite;
@@ -53,11 +74,6 @@ class Image : public Graphic {
   void Populate(UiMesh& mesh, const UiDrawContext& context) const override;
 
  private:
-  void AddSimple(UiMesh& mesh, const UiRect& r, const UiSource& src) const;
-  void AddSliced(UiMesh& mesh, const UiRect& r, const UiDrawContext& context) const;
-  void AddFilled(UiMesh& mesh, const UiRect& r, const UiSource& src) const;
-  UiRect Fitted(const UiRect& r) const;
-
   float _fillAmount = 1;
 };
 

@@ -2,9 +2,23 @@
 
 #include <set>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+void PointerTracker::Layer::DeliverToComponents(SceneObject& target, const char* what,
+                                                const std::function<void(Component&)>& deliver) {
+  // The list may change under a handler: walk the components by life, not by index.
+  std::vector<Ref<Component>> hearers;
+  for (auto& c : target.RawComponents())
+    if (c->IsActiveAndEnabled()) hearers.emplace_back(c.get());
+  for (Ref<Component>& c : hearers) {
+    if (!c || !c->IsActiveAndEnabled()) continue;
+    Component* raw = c.Get();
+    Engine::Current().Guard(raw, what, [&] { deliver(*raw); });
+  }
+}
 
 void PointerTracker::Send(PointerMessage m, const Ref<SceneObject>& target, PointerEventData& d) {
   if (SceneObject* o = target.Get(); o && !o->IsPendingDestroy()) _layer.Send(m, *o, d);

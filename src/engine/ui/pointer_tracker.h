@@ -5,15 +5,15 @@
 // the click when it lifts over what it pressed, and enter and exit as it crosses targets. The canvas
 // event system is one user; a widget layer can be another over the same frame's touches.
 
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/pointer_events.h"
 
 namespace engine {
-
-class SceneObject;
 
 enum class PointerMessage { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
 
@@ -30,6 +30,18 @@ class PointerTracker {
     virtual SceneObject* HandlerFor(PointerMessage message, SceneObject* hit) = 0;
     /// Delivers `message` to `target`.
     virtual void Send(PointerMessage message, SceneObject& target, PointerEventData& data) = 0;
+
+    /// True when `object` has an enabled component that is an I (for HandlerFor).
+    template <class I>
+    static bool HasEnabled(const SceneObject& object) {
+      for (auto& c : object.RawComponents())
+        if (dynamic_cast<I*>(c.get()) && c->IsActiveAndEnabled()) return true;
+      return false;
+    }
+    /// Runs `deliver` on each enabled component of `target` as the list stood when the message came
+    /// (a handler may add or remove components); a failing one is logged naming `what` (for Send).
+    static void DeliverToComponents(SceneObject& target, const char* what,
+                                    const std::function<void(Component&)>& deliver);
   };
 
   explicit PointerTracker(Layer& layer) : _layer(layer) {}

@@ -37,8 +37,7 @@ struct DefaultSheet {
 
 }  // namespace
 
-const SpriteSheet* Text::Sheet() const {
-  if (spriteSheet) return spriteSheet.Get();
+const SpriteSheet* Text::FirstSheetInContent() {
   Engine* e = Engine::CurrentOrNull();
   if (!e) return nullptr;
   DefaultSheet& d = e->Slot<DefaultSheet>();
@@ -51,6 +50,18 @@ const SpriteSheet* Text::Sheet() const {
       }
   }
   return d.sheet;
+}
+
+const SpriteSheet* Text::Sheet() const { return spriteSheet ? spriteSheet.Get() : FirstSheetInContent(); }
+
+TextLayoutResult Text::LayOut(const std::vector<RichChar>& chars, TextLayoutSettings settings, const UiRect& rect,
+                              const SpriteSheet* sheet) {
+  settings.spriteAspect = [sheet](int index) {
+    if (!sheet || sheet->At(index).empty()) return 1.0f;
+    const SpriteInfo& info = SpriteLibrary::Current().Info(sheet->At(index), sheet->Name());
+    return info.ok && info.size.y > 0 ? info.size.x / info.size.y : 1.0f;
+  };
+  return TextLayout::Lay(chars, settings, rect);
 }
 
 const std::vector<RichChar>& Text::Chars() const {
@@ -88,14 +99,7 @@ const TextLayoutResult& Text::Layout() const {
   s.autoSize = autoSize;
   s.fontSizeMin = fontSizeMin;
   s.fontSizeMax = fontSizeMax;
-  const SpriteSheet* sheet = k.sheet;
-  s.spriteAspect = [sheet](int index) {
-    if (!sheet || sheet->At(index).empty()) return 1.0f;
-    const SpriteInfo& info = SpriteLibrary::Current().Info(sheet->At(index), sheet->Name());
-    return info.ok && info.size.y > 0 ? info.size.x / info.size.y : 1.0f;
-  };
-  _layout = TextLayout::Lay(Chars(), s, k.rect);
-  s.spriteAspect = nullptr;
+  _layout = LayOut(Chars(), s, k.rect, k.sheet);
   _key = std::move(k);
   _laid = true;
   return _layout;
@@ -114,15 +118,27 @@ CharacterLook Text::GetCharacterLook(int index) const {
 
 void Text::Populate(UiMesh& mesh, const UiDrawContext& context) const {
   if (!Rect() || text.empty()) return;
-  const TextLayoutResult& layout = Layout();
-  const std::vector<RichChar>& chars = Chars();
+  TextDrawStyle style;
+  style.color = color;
+  style.outlineWidth = outlineWidth;
+  style.outlineColor = outlineColor;
+  style.sheet = Sheet();
+  style.looks = &_looks;
+  AppendQuads(mesh, Layout(), Chars(), style, context.pixelsPerUnit, *this, _warnedSprite);
+}
+
+void Text::AppendQuads(UiMesh& mesh, const TextLayoutResult& layout, const std::vector<RichChar>& chars,
+                       const TextDrawStyle& style, float pixelsPerUnit, const Object& user, bool& warned) {
   FontLibrary& fonts = FontLibrary::Current();
-  const SpriteSheet* sheet = Sheet();
-  float ppu = context.pixelsPerUnit > 0 ? context.pixelsPerUnit : 1.0f;
-  int outlinePx = outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * ppu))) : 0;
+  const SpriteSheet* sheet = style.sheet;
+  const Color& color = style.color;
+  float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1.0f;
+  int outlinePx = style.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(style.outlineWidth * ppu))) : 0;
 
   auto lookOf = [&](int index) -> const CharacterLook* {
-    return index >= 0 && static_cast<size_t>(index) < _looks.size() ? &_looks[static_cast<size_t>(index)] : nullptr;
+    const std::vector<CharacterLook>* looks = style.looks;
+    return looks && index >= 0 && static_cast<size_t>(index) < looks->size() ? &(*looks)[static_cast<size_t>(index)]
+                                                                             : nullptr;
   };
   // Moves a quad's corners by a character's look, about the middle of its box.
   auto shape = [&](UiQuad& q, const PlacedChar& p, const CharacterLook* look) {
@@ -155,7 +171,7 @@ void Text::Populate(UiMesh& mesh, const UiDrawContext& context) const {
     for (const PlacedChar& p : layout.chars) {
       if (!p.visible || p.kind != RichChar::Kind::Glyph) continue;
       const RichChar& rc = chars[static_cast<size_t>(p.index)];
-      Color col = outlineColor;
+      Color col = style.outlineColor;
       col.a *= (rc.hasColor ? rc.color.a : color.a);
       glyphQuad(p, outlinePx, col, lookOf(p.index));
     }
@@ -172,15 +188,15 @@ void Text::Populate(UiMesh& mesh, const UiDrawContext& context) const {
       static const std::string none;
       const std::string& name = sheet ? sheet->At(rc.sprite) : none;
       if (name.empty()) {
-        if (!_warnedSprite) {
-          _warnedSprite = true;
-          Log::Warning(DebugName() + " shows <sprite=" + std::to_string(rc.sprite) + ">, but " +
+        if (!warned) {
+          warned = true;
+          Log::Warning(user.DebugName() + " shows <sprite=" + std::to_string(rc.sprite) + ">, but " +
                        (sheet ? "its sprite sheet `" + sheet->Name() + "` has no sprite of that number"
                               : std::string("there is no sprite sheet in content")));
         }
         continue;
       }
-      const SpriteInfo& info = SpriteLibrary::Current().Info(name, DebugName());
+      const SpriteInfo& info = SpriteLibrary::Current().Info(name, user.DebugName());
       if (!info.ok) continue;
       float h = p.ascender - p.descender;
       UiSource src;

@@ -3,7 +3,8 @@
 // breaks, inline sprites from a sprite sheet), laid out in its rectangle inside its margins, wrapped
 // and aligned, optionally sized to fit. An outline of its own colour keeps it readable over a bright
 // sky. Single characters can be moved, scaled and recoloured (for animated texts) without changing
-// the text. Layout works without GL; only drawing needs it.
+// the text. Layout works without GL; only drawing needs it. The widget labels lay out and draw
+// their texts through the same static helpers.
 
 #include <string>
 #include <vector>
@@ -24,9 +25,31 @@ struct CharacterLook {
   Color color = Color::White();
 };
 
+/// What a laid-out text is drawn with, apart from where.
+struct TextDrawStyle {
+  Color color = Color::White();
+  /// Units of outline around each letter (0: none).
+  float outlineWidth = 0;
+  Color outlineColor{0.1f, 0.13f, 0.25f, 1};
+  /// The sheet of `<sprite=N>` (null: sprites draw nothing).
+  const SpriteSheet* sheet = nullptr;
+  /// Per-character looks by index; null for none.
+  const std::vector<CharacterLook>* looks = nullptr;
+};
+
 class Text : public Graphic {
  public:
   static void Describe(Fields<Text>& f);
+
+  /// The first sprite sheet in content, or null.
+  static const SpriteSheet* FirstSheetInContent();
+  /// Lays `chars` into `rect`, sizing inline sprites from `sheet`.
+  static TextLayoutResult LayOut(const std::vector<RichChar>& chars, TextLayoutSettings settings, const UiRect& rect,
+                                 const SpriteSheet* sheet);
+  /// Appends the quads of a laid-out text, `pixelsPerUnit` sharp. A sprite that `style.sheet` lacks
+  /// is warned about once per `warned` flag, naming `user`.
+  static void AppendQuads(UiMesh& mesh, const TextLayoutResult& layout, const std::vector<RichChar>& chars,
+                          const TextDrawStyle& style, float pixelsPerUnit, const Object& user, bool& warned);
 
   std::string text;
   /// Canvas units from line to line are about 1.2 times this.
