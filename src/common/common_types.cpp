@@ -4,6 +4,12 @@
 #include "common/persistence/int_variable.h"
 #include "common/persistence/prefs_helper.h"
 #include "common/persistence/saveable_timer.h"
+#include "common/pool/async_effects_pooler.h"
+#include "common/pool/async_pooler.h"
+#include "common/pool/effect_pool_object.h"
+#include "common/pool/pool_data.h"
+#include "common/pool/pool_object.h"
+#include "common/pool/update_pool.h"
 #include "common/util/common_extensions.h"
 #include "common/util/console_helper.h"
 #include "common/util/settings.h"
@@ -25,6 +31,14 @@ void RegisterCommonTypes() {
   engine::Types::Register<TweenUtils::TweenRotate>();
   engine::Types::Register<TweenUtils::TweenScale>();
   engine::Types::Register<TimeShifter>();
+  engine::Types::Register<PoolData>();
+  engine::Types::Register<PoolerBase>();
+  engine::Types::Register<AsyncPooler, PoolerBase>().CreationOrder(-100);  // before ordinary components
+  engine::Types::Register<AsyncEffectsPooler, PoolerBase>();
+  engine::Types::Register<BasePoolObject>();
+  engine::Types::Register<PoolObject, BasePoolObject>();
+  engine::Types::Register<EffectPoolObject, BasePoolObject>();
+  engine::Types::Register<UpdatePool>();
   engine::Enums::Register<SwipeDirection>({{"None", SwipeDirection::None},
                                            {"All", SwipeDirection::All},
                                            {"Left", SwipeDirection::Left},

@@ -1,8 +1,15 @@
 // Registers the gameplay's types.
 
 #include "engine/base/types.h"
+#include "gameplay/aircraft/character_marks.h"
+#include "gameplay/aircraft/character_master.h"
+#include "gameplay/aircraft/character_material.h"
+#include "gameplay/battle/battle_master.h"
+#include "gameplay/battle/battle_player.h"
+#include "gameplay/battle/battle_splines.h"
+#include "gameplay/battle/chapter_complete_portal.h"
+#include "gameplay/battle/scene_injector.h"
 #include "gameplay/camera/camera_controller.h"
-#include "gameplay/camera/feedback.h"
 #include "gameplay/camera/noise_camera_shaker.h"
 #include "gameplay/camera/noise_shake_preset.h"
 #include "gameplay/camera/remote_virtual_camera.h"
@@ -14,6 +21,20 @@
 #include "gameplay/data/ground_target_data.h"
 #include "gameplay/data/level_library.h"
 #include "gameplay/data/weapon_library.h"
+#include "gameplay/effects/ad_debugger_cheat.h"
+#include "gameplay/effects/animate_material.h"
+#include "gameplay/effects/camera_brain_stub.h"
+#include "gameplay/effects/combo_meter.h"
+#include "gameplay/effects/drop_item.h"
+#include "gameplay/effects/drop_item_spawner.h"
+#include "gameplay/effects/input_controller.h"
+#include "gameplay/effects/level_cheat.h"
+#include "gameplay/effects/money_cheat.h"
+#include "gameplay/effects/rotator.h"
+#include "gameplay/effects/stop_particle_on_collision.h"
+#include "gameplay/effects/weapon_cheat.h"
+#include "gameplay/feedback/feedback.h"
+#include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_manager_companions.h"
 
@@ -84,4 +105,28 @@ void RegisterGameplayTypes() {
   Types::Register<RemoteVirtualCamera>();
   Types::Register<UpdateCameraTarget>();
   Types::Register<NoiseCameraShaker>();
+
+  Types::Register<FeedbackController>();
+
+  Types::Register<Rotator>();
+  Types::Register<StopParticleOnCollision>();
+  Types::Register<AnimateMaterial>();
+  Types::Register<InputController>();
+  Types::Register<CameraBrainStub>();
+  Types::Register<ComboMeter>();
+  Types::Register<DropItem>();
+  Types::Register<DropItemSpawner>();
+  Types::Register<LevelCheat, DebugCommand>();
+  Types::Register<MoneyCheat, DebugCommand>();
+  Types::Register<WeaponCheat, DebugCommand>();
+  Types::Register<AdDebuggerCheat, DebugCommand>();
+
+  Types::Register<SceneInjector>().CreationOrder(SceneInjector::kCreationOrder);
+  Types::Register<BattleMaster>();
+  Types::Register<BattlePlayer>();
+  Types::Register<BattleSplines>();
+  Types::Register<ChapterCompletePortal>();
+  Types::Register<CharacterMaster>();
+  Types::Register<CharacterMarks>();
+  Types::Register<CharacterMaterial>();
 }

@@ -3,6 +3,7 @@
 #include "engine/base/types.h"
 #include "services/ads/ad_places.h"
 #include "services/ads/ad_wrapper.h"
+#include "services/publisher/ad_screen.h"
 #include "services/publisher/publisher_sdk.h"
 #include "services/remote/ab_test_id.h"
 #include "services/remote/remote_config.h"
@@ -17,6 +18,7 @@ void RegisterServicesTypes() {
                                     {"NotLoaded", RewardedOutcome::NotLoaded}});
   Types::Register<PublisherSdkSettings>();
   Types::Register<AdFrequencyConfiguration>();
+  Types::Register<AdScreen>();
 
   Enums::Register<InterPlace>({{"LevelBetween", InterPlace::LevelBetween},
                                {"LevelFail", InterPlace::LevelFail},

@@ -18,6 +18,7 @@
 #include "game_types.h"
 #include "engine/base/log.h"
 #include "engine/content/content_locator.h"
+#include "engine/debug/debug_console.h"
 #include "engine/host/screen_output.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
@@ -37,6 +38,7 @@ struct Options {
   std::string size = "414x896";
   bool window = false;
   std::string ads = "reward";
+  std::vector<std::string> console;
 };
 
 double PeakMb() {
@@ -56,6 +58,19 @@ std::filesystem::path MakeTempSave() {
 
 double Round(double v, double step) { return std::round(v / step) / (1.0 / step); }
 
+/// The --console lines, in order, on the booted game; false at the first that fails.
+bool RunConsole(const std::vector<std::string>& lines) {
+  if (lines.empty()) return true;
+  engine::DebugConsole::SetEnabled(true);
+  for (const std::string& line : lines) {
+    if (!engine::DebugConsole::Run(line)) {
+      std::fprintf(stderr, "vantor-playtest: the console command `%s` failed (see the log above)\n", line.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,6 +88,9 @@ int main(int argc, char** argv) {
   app.add_option("--ads", o.ads, "rewarded videos are watched to the end, closed early, or never load")
       ->check(CLI::IsMember({"reward", "skip", "none"}))
       ->capture_default_str();
+  app.add_option("--console", o.console,
+                 "run a debug console command line once the game has booted, such as \"LevelCheat level=3\" "
+                 "(repeatable; `help` lists the commands)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -132,6 +150,8 @@ int main(int argc, char** argv) {
 
     if (exitCode != 0) {
     } else if (!Korvane::BootGame(engine)) {
+      exitCode = 2;
+    } else if (!RunConsole(o.console)) {
       exitCode = 2;
     } else {
       vantor::playtest::StateHash hash;

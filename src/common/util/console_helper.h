@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/engine.h"
 
 class ConsoleHelper : public engine::Component {
  public:

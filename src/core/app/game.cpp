@@ -1,10 +1,12 @@
 #include "core/app/game.h"
 
 #include "audio/sound_manager.h"
+#include "common/pool/async_pooler.h"
 #include "common/util/shared_data.h"
 #include "core/app/game_template.h"
 #include "core/app/level_manager.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "core/app/menu.h"
 #include "core/app/object_factory.h"
@@ -12,6 +14,10 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "screens/dialog/dialog_controller.h"
+#include "screens/dialog/lock_screen_controller.h"
+#include "screens/transition/transition_controller.h"
+#include "screens/tutorial/tutorial_controller.h"
 #include "services/ads/ad_wrapper.h"
 #include "services/publisher/publisher_sdk.h"
 #include "services/remote/remote_config.h"
@@ -62,7 +68,9 @@ void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   _levelManager = RegisterOwn<Korvane::LevelManager>(aContainer);
   RegisterOwn<ResizeScreenHandler>(aContainer);
   _gameManager = RegisterFound<Vantor::GameManager>(aContainer, true);
+  RegisterFound<AsyncPooler>(aContainer, false);
   RegisterFound<Lumo::Audio::SoundManager>(aContainer, false);
+  RegisterFound<Vantor::FeedbackController>(aContainer, false);
   RegisterFound<Vantor::CameraController>(aContainer, false);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
   _remoteConfigsLoader = RegisterOwn<RemoteConfigsLoader>(aContainer);
@@ -88,10 +96,17 @@ void Game::InitializeSystems() { ZarnEngine::Add<Menu>(0); }
 void Game::InitializeUI() {
   // The screen controllers, in their fixed order, as they land.
   std::shared_ptr<Menu> m = menu();
+  m->Create<TransitionController>();
   m->Create<FlyingCoinsController>();
   m->Create<TouchStickController>();
   m->Create<FlyingLabelsController>();
   m->Create<HealthBarController>();
+  m->Create<UI::TutorialController>();
+  m->Create<UI::DialogController>();
+  m->Create<UI::LockScreenController>();
+
+  // The transition covers the start-up until the first level is ready.
+  if (auto transition = m->Get<TransitionController>()) transition->Show(true);
 
   if (auto stick = m->Get<TouchStickController>(); stick && stick->View()) {
     stick->View()->SetEnable(false);

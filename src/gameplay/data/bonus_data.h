@@ -6,7 +6,7 @@
 
 #include "common/persistence/saveable_scriptable.h"
 #include "engine/content/asset_reference.h"
-#include "gameplay/camera/feedback.h"
+#include "gameplay/feedback/feedback.h"
 
 namespace Vantor {
 

@@ -8,12 +8,12 @@
 #include "engine/base/curve.h"
 #include "engine/base/ref.h"
 #include "engine/content/asset_reference.h"
-#include "gameplay/camera/feedback.h"
 #include "gameplay/data/bonus_data.h"
 #include "gameplay/data/data_enums.h"
 #include "gameplay/data/enemy_weapon_data.h"
 #include "gameplay/data/upgrade_data.h"
 #include "gameplay/data/weapon_data.h"
+#include "gameplay/feedback/feedback.h"
 
 namespace Vantor {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/persistence/saveable_scriptable.h"
-#include "gameplay/camera/feedback.h"
 #include "gameplay/data/data_enums.h"
+#include "gameplay/feedback/feedback.h"
 
 namespace Vantor {
 

@@ -5,9 +5,9 @@
 #include "common/persistence/saveable_scriptable.h"
 #include "common/util/tween_settings.h"
 #include "engine/base/ref.h"
-#include "gameplay/camera/feedback.h"
 #include "gameplay/data/data_enums.h"
 #include "gameplay/data/enemy_weapon_data.h"
+#include "gameplay/feedback/feedback.h"
 
 namespace Vantor {
 

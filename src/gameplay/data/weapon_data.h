@@ -7,8 +7,8 @@
 #include "common/persistence/saveable_scriptable.h"
 #include "engine/base/gradient.h"
 #include "engine/content/asset_reference.h"
-#include "gameplay/camera/feedback.h"
 #include "gameplay/data/data_enums.h"
+#include "gameplay/feedback/feedback.h"
 
 namespace Vantor {
 

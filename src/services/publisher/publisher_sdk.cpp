@@ -8,6 +8,7 @@
 #include "engine/base/number_text.h"
 #include "engine/content/content.h"
 #include "engine/scene/engine.h"
+#include "services/publisher/ad_screen.h"
 
 void PublisherSdkSettings::Describe(engine::Fields<PublisherSdkSettings>& f) {
   f.Edit("initSeconds", &PublisherSdkSettings::initSeconds)
@@ -183,6 +184,7 @@ void PublisherSdk::ShowRewardedVideo(std::function<void(bool)> aOnComplete, std:
   ++s.showing;
   double seconds = outcome == RewardedOutcome::Earned ? Settings().rewardedVideoSeconds
                                                       : Settings().rewardedVideoSeconds * 0.4;
+  AdScreen::Open(AdScreen::Kind::Rewarded, seconds);
   Later(seconds, [cb = std::move(aOnComplete), outcome] {
     --State().showing;
     bool earned = outcome == RewardedOutcome::Earned;
@@ -204,6 +206,7 @@ void PublisherSdk::ShowInterstitial(std::function<void()> aOnComplete, bool aIgn
   }
   s.lastInterstitial = Now();
   ++s.showing;
+  AdScreen::Open(AdScreen::Kind::Interstitial, Settings().interstitialSeconds);
   Later(Settings().interstitialSeconds, [cb = std::move(aOnComplete)] {
     --State().showing;
     State().lastInterstitial = Now();

@@ -1,0 +1,182 @@
+// The level scene's hub on the shipped game and levels: the scene's hubs registered for injection
+// while it is loaded, the player's aircraft made from its data on its path when the level is
+// prepared, the revive that replaces it (on a bombing run, behind where it fell), and a level-end
+// portal that wins the level once.
+
+#include <gtest/gtest.h>
+
+#include "common/persistence/save_box.h"
+#include "common/pool/async_pooler.h"
+#include "common/util/settings.h"
+#include "core/framework/zarn_inject.h"
+#include "core/framework/zarn_inject_container.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/content/content.h"
+#include "engine/path/bezier_path.h"
+#include "engine/physics/box_collider.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/scene/transform.h"
+#include "gameplay/aircraft/character_master.h"
+#include "gameplay/battle/battle_master.h"
+#include "gameplay/battle/chapter_complete_portal.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/camera/update_camera_target.h"
+#include "gameplay/data/character_data.h"
+#include "gameplay/data/level_data.h"
+#include "gameplay/flow/game_manager.h"
+#include "support/test_world.h"
+
+namespace {
+
+using Vantor::BattleMaster;
+using Vantor::CharacterMaster;
+using Vantor::GameManager;
+
+class BattleTest : public ::testing::Test {
+ protected:
+  /// Boots the game at level `displayLevel` with a pool (the boot scene's, or one made here), and
+  /// loads `scene`.
+  void Load(const std::string& scene, int displayLevel = 1) {
+    world = std::make_unique<vantor::test::GameWorld>(1, save.Path());
+    ASSERT_TRUE(world->Booted());
+    Korvane::SaveBox box = Korvane::SaveBoxLoader::Load();
+    box.displayLevelIndex = displayLevel;
+    Korvane::SaveBoxLoader::Write(box);
+    if (Container().IsRegistered(typeid(AsyncPooler))) {
+      pooler = Zarnhold::Inject::ZarnInject::Locator()->Resolve<AsyncPooler>();
+    } else {
+      pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
+      Container().RegisterSingleton<AsyncPooler>(pooler.Get());
+    }
+    ASSERT_NE(world->Engine().Scenes().LoadScene(scene), nullptr);
+    master = world->Engine().FindFirst<BattleMaster>();
+    ASSERT_TRUE(master);
+    world->Step();
+  }
+  static Zarnhold::Inject::ZarnInjectContainer& Container() {
+    return *dynamic_cast<Zarnhold::Inject::ZarnInjectContainer*>(Zarnhold::Inject::ZarnInject::Container());
+  }
+  engine::Ref<CharacterMaster> Spawn() {
+    GameManager::Instance()->CallEventLevelPrepare();
+    world->Step(2);
+    return master->player;
+  }
+
+  vantor::test::TempDir save;
+  std::unique_ptr<vantor::test::GameWorld> world;
+  engine::Ref<AsyncPooler> pooler;
+  engine::Ref<BattleMaster> master;
+};
+
+TEST_F(BattleTest, TheLevelsHubIsInjectedWhileItsSceneIsLoaded) {
+  Load("Level_Air_1");
+  EXPECT_EQ(Zarnhold::Inject::ZarnInject::Locator()->Resolve<BattleMaster>().Get(), master.Get());
+  EXPECT_EQ(master->levelData()->Name(), "Level1");
+  // Its pool group made the level's effects, by the names gameplay uses.
+  for (const char* name : {"hit_sparks", "explosion", "water_splash", "water_explosion", "poof"})
+    EXPECT_TRUE(pooler->GetReference(name).RuntimeKeyIsValid()) << name;
+
+  // A second level scene takes the hub over; the first one's unload leaves it there.
+  engine::Scene* first = world->Engine().Scenes().GetSceneByName("Level_Air_1");
+  ASSERT_NE(world->Engine().Scenes().LoadScene("Level_Bombing_1"), nullptr);
+  engine::Ref<BattleMaster> second = world->Engine().FindFirst<BattleMaster>(true);
+  for (auto& m : world->Engine().FindAll<BattleMaster>())
+    if (m.Get() != master.Get()) second = m;
+  EXPECT_EQ(Zarnhold::Inject::ZarnInject::Locator()->Resolve<BattleMaster>().Get(), second.Get());
+  world->Engine().Scenes().UnloadSceneAsync(first);
+  world->Step(3);
+  EXPECT_EQ(Zarnhold::Inject::ZarnInject::Locator()->Resolve<BattleMaster>().Get(), second.Get());
+  world->Engine().Scenes().UnloadSceneAsync("Level_Bombing_1");
+  world->Step(3);
+  EXPECT_FALSE(Container().IsRegistered(typeid(BattleMaster)));
+}
+
+TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
+  Load("Level_Air_1");
+  int prepared = 0;
+  GameManager::Instance()->EventLevelPrepared.Add([&] { ++prepared; });
+  engine::Ref<CharacterMaster> player = Spawn();
+  ASSERT_TRUE(player);
+  EXPECT_EQ(prepared, 1);
+  EXPECT_TRUE(player->isPlayer());
+  EXPECT_EQ(player->data.Get(), Settings::GetReference<Vantor::CharacterData>().Get());
+  EXPECT_EQ(player->pathCreator.Get(), master->playerPath.Get());
+  EXPECT_EQ(player->GetTransform().Parent(), master->playerContainer.Get());
+  EXPECT_EQ(player->Owner().Layer(), 8);
+  // The aircraft points the camera states at itself.
+  auto cameras = world->Engine().FindFirst<Vantor::CameraController>();
+  for (auto state :
+       {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Bombing})
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform());
+}
+
+TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
+  Load("Level_Bombing_1", 2);
+  ASSERT_TRUE(master->levelData()->IsBombing());
+  engine::Ref<CharacterMaster> old = Spawn();
+  ASSERT_TRUE(old);
+  old->distanceTravelled = 450;
+  engine::SceneObject& hung = world->Engine().CreateObject("EnemyPath", old->pathContainer.Get());
+  int resumed = 0;
+  GameManager::Instance()->EventResumeLevel.Add([&] { ++resumed; });
+
+  GameManager::Instance()->CallEventPlayerRevive();
+  EXPECT_FALSE(master->player);  // none while the new aircraft is on its way
+  world->Step(2);
+  ASSERT_TRUE(master->player);
+  EXPECT_FALSE(old);
+  EXPECT_FLOAT_EQ(master->player->distanceTravelled, 450 - 600);
+  EXPECT_EQ(resumed, 1);
+  EXPECT_TRUE(GameManager::Instance()->levelStarted());
+  EXPECT_EQ(hung.GetTransform().Parent(), nullptr);
+  EXPECT_FALSE(hung.IsPendingDestroy());
+}
+
+TEST_F(BattleTest, ARevivedFighterStartsWhereItsInitialisationPutsIt) {
+  Load("Level_Air_1");
+  engine::Ref<CharacterMaster> old = Spawn();
+  old->distanceTravelled = 450;
+  GameManager::Instance()->CallEventPlayerRevive();
+  world->Step(2);
+  ASSERT_TRUE(master->player);
+  EXPECT_NE(master->player.Get(), old.Get());
+  EXPECT_FLOAT_EQ(master->player->distanceTravelled, 0);
+}
+
+TEST_F(BattleTest, APortalWinsTheLevelOnceAfterItCloses) {
+  Load("Level_Air_1");
+  engine::Ref<CharacterMaster> player = Spawn();
+  ASSERT_TRUE(player);
+  player->GetTransform().SetPosition({0, 40, 0});
+
+  engine::SceneObject& portal = world->Engine().CreateObject("Portal");
+  portal.SetActive(false);
+  portal.SetLayer(11);  // a layer that meets the player's
+  portal.GetTransform().SetPosition({0, 40, 30});
+  portal.AddComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  auto targets = portal.AddComponent<Vantor::UpdateCameraTarget>();
+  targets->cameraTargets = {{Vantor::VirtualCameraName::GameOver, {}, {}}};
+  portal.AddComponent<Vantor::ChapterCompletePortal>();
+  portal.SetActive(true);
+  std::vector<bool> results;
+  GameManager::Instance()->EventLevelComplete.Add([&](bool win) { results.push_back(win); });
+  world->Step(2);
+  auto cameras = world->Engine().FindFirst<Vantor::CameraController>();
+  EXPECT_EQ(cameras->ActiveCamera(), Vantor::VirtualCameraName::GameOver);
+  EXPECT_EQ(cameras->GetVirtualCamera(Vantor::VirtualCameraName::GameOver)->follow.Get(), &player->GetTransform());
+  EXPECT_EQ(master->portalTransform.Get(), &portal.GetTransform());
+
+  // The aircraft flies in and on through.
+  for (int i = 0; i <= 20; ++i) {
+    player->GetTransform().SetPosition({0, 40, 20.0f + i});
+    world->Step();
+  }
+  EXPECT_TRUE(player->isDestroyed());
+  EXPECT_TRUE(results.empty());  // the portal is still closing
+  world->StepSeconds(1.2);
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_EQ(world->Engine().FindFirst<Vantor::ChapterCompletePortal>(true), nullptr);
+  EXPECT_LT(player->GetTransform().LocalScale().x, 1e-3f);
+}
+
+}  // namespace
