@@ -1,14 +1,29 @@
 // Registers the gameplay's types.
 
 #include "engine/base/types.h"
+#include "gameplay/achievements/battle_achievements.h"
+#include "gameplay/achievements/battle_tutorial.h"
+#include "gameplay/achievements/tutorial_bullet_damage.h"
+#include "gameplay/achievements/tutorial_master.h"
+#include "gameplay/aircraft/character_body_part.h"
+#include "gameplay/aircraft/character_collider.h"
+#include "gameplay/aircraft/character_destroy.h"
+#include "gameplay/aircraft/character_explode.h"
+#include "gameplay/aircraft/character_health.h"
 #include "gameplay/aircraft/character_marks.h"
 #include "gameplay/aircraft/character_master.h"
 #include "gameplay/aircraft/character_material.h"
+#include "gameplay/aircraft/character_move.h"
+#include "gameplay/aircraft/character_part_collider.h"
+#include "gameplay/aircraft/character_torque.h"
 #include "gameplay/battle/battle_master.h"
 #include "gameplay/battle/battle_player.h"
 #include "gameplay/battle/battle_splines.h"
 #include "gameplay/battle/chapter_complete_portal.h"
 #include "gameplay/battle/scene_injector.h"
+#include "gameplay/bonus/battle_bonus_drop.h"
+#include "gameplay/bonus/bonus.h"
+#include "gameplay/bonus/character_bonuses.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/camera/noise_camera_shaker.h"
 #include "gameplay/camera/noise_shake_preset.h"
@@ -22,6 +37,8 @@
 #include "gameplay/data/level_library.h"
 #include "gameplay/data/weapon_library.h"
 #include "gameplay/effects/ad_debugger_cheat.h"
+#include "gameplay/enemy/character_enemy_weapon.h"
+#include "gameplay/enemy/enemy_bullet.h"
 #include "gameplay/effects/animate_material.h"
 #include "gameplay/effects/camera_brain_stub.h"
 #include "gameplay/effects/combo_meter.h"
@@ -37,6 +54,24 @@
 #include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_manager_companions.h"
+#include "gameplay/ground/battle_ground_targets.h"
+#include "gameplay/ground/ground_target_damage.h"
+#include "gameplay/ground/ground_target_destroy.h"
+#include "gameplay/ground/ground_target_explode.h"
+#include "gameplay/ground/ground_target_health.h"
+#include "gameplay/ground/ground_target_mark.h"
+#include "gameplay/ground/ground_target_master.h"
+#include "gameplay/ground/ground_target_water.h"
+#include "gameplay/ground/ground_target_weapon.h"
+#include "gameplay/ground/hide_in_water.h"
+#include "gameplay/waves/battle_enemies.h"
+#include "gameplay/weapons/bullet.h"
+#include "gameplay/weapons/bullet_auto_aim.h"
+#include "gameplay/weapons/character_attack_missile.h"
+#include "gameplay/weapons/character_controller_air_battle.h"
+#include "gameplay/weapons/character_controller_bombing.h"
+#include "gameplay/weapons/character_weapon.h"
+#include "gameplay/weapons/weapon.h"
 
 void RegisterGameplayTypes() {
   using namespace engine;
@@ -129,4 +164,53 @@ void RegisterGameplayTypes() {
   Types::Register<CharacterMaster>();
   Types::Register<CharacterMarks>();
   Types::Register<CharacterMaterial>();
+  Enums::Register<BodyPartEnum>({{"Body", BodyPartEnum::Body},
+                                 {"Tail", BodyPartEnum::Tail},
+                                 {"Propeller", BodyPartEnum::Propeller},
+                                 {"LeftWing", BodyPartEnum::LeftWing},
+                                 {"RightWing", BodyPartEnum::RightWing}});
+  Enums::Register<BodyPartDamageTypeEnum>({{"Normal", BodyPartDamageTypeEnum::Normal},
+                                           {"Invulnerable", BodyPartDamageTypeEnum::Invulnerable},
+                                           {"Group", BodyPartDamageTypeEnum::Group}});
+  Types::Register<CharacterMove>();
+  Types::Register<CharacterTorque>();
+  Types::Register<CharacterBodyPart>();
+  Types::Register<CharacterPartCollider>();
+  Types::Register<CharacterCollider>();
+  Types::Register<CharacterDestroy>();
+  Types::Register<CharacterExplode>();
+  Types::Register<CharacterHealth>();
+  Types::Register<CharacterEnemyWeapon>();
+  Types::Register<EnemyBullet>();
+
+  Enums::Register<DestroyTypeEnum>({{"Shatters", DestroyTypeEnum::Shatters},
+                                    {"HideInWater", DestroyTypeEnum::HideInWater},
+                                    {"SimpleExplode", DestroyTypeEnum::SimpleExplode}});
+  Enums::Register<HideModeEnum>({{"Tween", HideModeEnum::Tween}, {"Rigidbody", HideModeEnum::Rigidbody}});
+  Types::Register<BattleGroundTargets>();
+  Types::Register<GroundTargetMaster>();
+  Types::Register<GroundTargetHealth>();
+  Types::Register<GroundTargetDamage>();
+  Types::Register<GroundTargetDestroy>();
+  Types::Register<GroundTargetExplode>();
+  Types::Register<GroundTargetWater>();
+  Types::Register<HideInWater>();
+  Types::Register<GroundTargetWeapon>();
+  Types::Register<GroundTargetMark>();
+  Types::Register<BattleBonusDrop>();
+  Types::Register<Bonus>();
+  Types::Register<CharacterBonuses>();
+  Types::Register<BattleAchievements>();
+  Types::Register<BattleTutorial>();
+  Types::Register<TutorialMaster>();
+  Types::Register<TutorialBulletDamage>();
+
+  Types::Register<Weapon>();
+  Types::Register<Bullet>();
+  Types::Register<BulletAutoAim>();
+  Types::Register<CharacterWeapon>();
+  Types::Register<CharacterControllerAirBattle>();
+  Types::Register<CharacterControllerBombing>();
+  Types::Register<CharacterAttackMissile>();
+  Types::Register<BattleEnemies>();
 }

@@ -28,6 +28,7 @@ namespace Vantor {
 class BonusData;
 class CharacterData;
 class ICanDamage;
+class Weapon;
 class WeaponData;
 
 /// One gun mount of the player's aircraft: the transforms that aiming turns and the containers
@@ -71,6 +72,8 @@ class CharacterMaster : public engine::Component, public ITarget {
   engine::Ref<engine::BezierPath> pathCreator;
   /// The player's current weapon.
   engine::Ref<WeaponData> weaponData;
+  /// The gun component of the player's loaded weapon model; none until the first model loads.
+  engine::Ref<Weapon> weapon;
   int32_t health = 0;
   int32_t maxHealth = 0;
   /// The death was a kill by the player, not a crash or a ram.

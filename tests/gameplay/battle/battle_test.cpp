@@ -125,7 +125,8 @@ TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
   world->Step(2);
   ASSERT_TRUE(master->player);
   EXPECT_FALSE(old);
-  EXPECT_FLOAT_EQ(master->player->distanceTravelled, 450 - 600);
+  // The new aircraft has flown on for a frame since it appeared.
+  EXPECT_NEAR(master->player->distanceTravelled, 450 - 600, 0.5);
   EXPECT_EQ(resumed, 1);
   EXPECT_TRUE(GameManager::Instance()->levelStarted());
   EXPECT_EQ(hung.GetTransform().Parent(), nullptr);
@@ -140,7 +141,7 @@ TEST_F(BattleTest, ARevivedFighterStartsWhereItsInitialisationPutsIt) {
   world->Step(2);
   ASSERT_TRUE(master->player);
   EXPECT_NE(master->player.Get(), old.Get());
-  EXPECT_FLOAT_EQ(master->player->distanceTravelled, 0);
+  EXPECT_NEAR(master->player->distanceTravelled, 0, 0.5);
 }
 
 TEST_F(BattleTest, APortalWinsTheLevelOnceAfterItCloses) {

@@ -1,0 +1,46 @@
+#pragma once
+// The first level's tutorial, for a player who has won no level yet: at level start the lobby
+// overlay shows the drag hint; the first swipe to the left or right hides it, and a moment later
+// it returns with the tap hint; the next tap hides it for good. For anyone else it switches itself
+// off at level start. It listens to the swipe-and-tap detector on its own object.
+
+#include "engine/async/task.h"
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+#include "engine/input/swipe_detector.h"
+#include "engine/scene/component.h"
+
+namespace Vantor {
+
+class GameManager;
+
+class BattleTutorial : public engine::Component {
+ public:
+  static void Describe(engine::Fields<BattleTutorial>& f);
+
+  /// Seconds of game time between the drag hint going and the tap hint coming.
+  static constexpr float kTapHintDelay = 0.2f;
+
+  void TryShowTutorial();
+  /// Counts only a swipe to the left or right while the drag hint is up.
+  void OnSwipeDetected(engine::SwipeDirection8 direction, engine::Vector2 velocity);
+  /// Counts only once the drag step is done.
+  void OnTapDetected();
+
+  bool FirstTutorialComplete() const { return _firstTutorialComplete; }
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Task<> ShowTapHintAfterDelay();
+
+  engine::Ref<GameManager> _gameManager;
+  engine::Ref<engine::SwipeDetector> _swipeDetector;
+  bool _firstTutorialComplete = false;
+  bool _dragHintShown = false;
+};
+
+}  // namespace Vantor
