@@ -10,6 +10,12 @@
 #include "common/pool/pool_data.h"
 #include "common/pool/pool_object.h"
 #include "common/pool/update_pool.h"
+#include "common/ui/int_variable_ui.h"
+#include "common/ui/int_variable_ui_effect.h"
+#include "common/ui/int_variable_ui_icon.h"
+#include "common/ui/int_variable_ui_progress.h"
+#include "common/ui/int_variable_ui_spawn_label.h"
+#include "common/ui/int_variable_ui_text.h"
 #include "common/util/common_extensions.h"
 #include "common/util/console_helper.h"
 #include "common/util/settings.h"
@@ -50,4 +56,10 @@ void RegisterCommonTypes() {
                                       {"Normal", Verbosity::Normal},
                                       {"ErrorsAndWarnings", Verbosity::ErrorsAndWarnings},
                                       {"Errors", Verbosity::Errors}});
+  engine::Types::Register<IntVariableUI>();
+  engine::Types::Register<IntVariableUIText, IntVariableUI>();
+  engine::Types::Register<IntVariableUIIcon, IntVariableUI>();
+  engine::Types::Register<IntVariableUIProgress, IntVariableUI>();
+  engine::Types::Register<IntVariableUISpawnLabel, IntVariableUI>();
+  engine::Types::Register<IntVariableUIEffect, IntVariableUI>();
 }

@@ -18,6 +18,22 @@
 #include "template_screens/kit/ui_button_trigger.h"
 #include "template_screens/kit/ui_element.h"
 #include "template_screens/touch_stick/touch_stick_controller.h"
+#include "template_screens/leaderboard/leadboard_list.h"
+#include "template_screens/leaderboard/leadboard_row.h"
+#include "template_screens/leaderboard/leadboard_view.h"
+#include "template_screens/lobby/lobby_view.h"
+#include "template_screens/lobby/tutorial_drag_to_move.h"
+#include "template_screens/lobby/tutorial_tap_to_play.h"
+#include "template_screens/popups/debriefing_view.h"
+#include "template_screens/popups/game_over_view.h"
+#include "template_screens/popups/popup_notify_view.h"
+#include "template_screens/popups/popup_view.h"
+#include "template_screens/popups/roller_enlarger.h"
+#include "template_screens/settings/build_version.h"
+#include "template_screens/settings/rate_us_view.h"
+#include "template_screens/settings/settings_toggle.h"
+#include "template_screens/settings/settings_view.h"
+#include "template_screens/settings/star_button.h"
 #include "template_screens/touch_stick/touch_stick_view.h"
 
 void RegisterTemplateScreensTypes() {
@@ -39,6 +55,20 @@ void RegisterTemplateScreensTypes() {
   engine::Enums::Register<FlyingLabelsController::ValueMode>(
       {{"Add", FlyingLabelsController::ValueMode::Add}, {"Replace", FlyingLabelsController::ValueMode::Replace}});
 
+  engine::Enums::Register<LanguageFlag>({{"English", LanguageFlag::English},
+                                         {"Russian", LanguageFlag::Russian},
+                                         {"Spanish", LanguageFlag::Spanish},
+                                         {"German", LanguageFlag::German},
+                                         {"French", LanguageFlag::French},
+                                         {"Turkish", LanguageFlag::Turkish},
+                                         {"Portuguese", LanguageFlag::Portuguese},
+                                         {"ChineseSimp", LanguageFlag::ChineseSimp},
+                                         {"Japanese", LanguageFlag::Japanese},
+                                         {"Korean", LanguageFlag::Korean},
+                                         {"Indonesian", LanguageFlag::Indonesian},
+                                         {"Arabic", LanguageFlag::Arabic}});
+  engine::Enums::Register<SettingsToggle::State>({{"On", SettingsToggle::State::On}, {"Off", SettingsToggle::State::Off}});
+
   // The kit.
   engine::Types::Register<UIElement, engine::Component>();
   engine::Types::Register<UIButtonTrigger, engine::Component>();
@@ -55,4 +85,20 @@ void RegisterTemplateScreensTypes() {
   engine::Types::Register<ButtonsBar, UIElement>();
   engine::Types::Register<CrossChair, UIElement>();
   engine::Types::Register<LevelProgress, UIElement>();
+  engine::Types::Register<PopupView, UIElement>();
+  engine::Types::Register<LobbyView, UIElement>();
+  engine::Types::Register<TutorialDragToMove, UIElement>();
+  engine::Types::Register<TutorialTapToPlay, UIElement>();
+  engine::Types::Register<RollerEnlarger, UIElement>();
+  engine::Types::Register<DebriefingView, PopupView>();
+  engine::Types::Register<GameOverView, PopupView>();
+  engine::Types::Register<PopupNotifyView, UIElement>();
+  engine::Types::Register<LeadboardRow, UIElement>();
+  engine::Types::Register<LeadboardList, UIElement>();
+  engine::Types::Register<LeadboardView, UIElement>();
+  engine::Types::Register<SettingsToggle, UIElement>();
+  engine::Types::Register<SettingsView, PopupView>();
+  engine::Types::Register<StarButton, UIElement>();
+  engine::Types::Register<RateUsView, PopupView>();
+  engine::Types::Register<BuildVersion, engine::DataAsset>();
 }

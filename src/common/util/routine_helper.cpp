@@ -1,8 +1,11 @@
 #include "common/util/routine_helper.h"
 
+#include <memory>
+
 #include "engine/async/waits.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 
 void RoutineHelper::RenewRoutine(engine::Component& owner, engine::RoutineHandle& slot, engine::Task<> routine) {
   if (slot) owner.StopRoutine(slot);
@@ -55,4 +58,16 @@ engine::Task<> RoutineHelper::AnimateLocalPosition(Ref<Transform> obj, Ref<Trans
 engine::Task<> RoutineHelper::AnimateLocalScale(Ref<Transform> obj, Vector3 target, float duration, Callback callback) {
   return Animate<Vector3>([obj] { return obj->LocalScale(); }, [obj](Vector3 v) { obj->SetLocalScale(v); },
                           [target] { return target; }, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateImageColorAlpha(Ref<engine::Image> obj, float target, float duration,
+                                                     Callback callback) {
+  auto start = std::make_shared<engine::Color>();
+  return Animate<float>(
+      [obj, start] {
+        *start = obj->color;
+        return obj->color.a;
+      },
+      [obj, start](float a) { obj->color = {start->r, start->g, start->b, a}; }, [target] { return target; }, duration,
+      std::move(callback));
 }

@@ -10,6 +10,10 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class Image;
+}
+
 class RoutineHelper {
  public:
   /// Stops the routine held in `slot` (on `owner`) and starts `routine` there; with no routine it
@@ -27,6 +31,9 @@ class RoutineHelper {
                                              float duration, Callback callback = {});
   static engine::Task<> AnimateLocalScale(engine::Ref<engine::Transform> obj, engine::Vector3 target, float duration,
                                           Callback callback = {});
+  /// The image's alpha; its red, green and blue stay those it had when the routine began.
+  static engine::Task<> AnimateImageColorAlpha(engine::Ref<engine::Image> obj, float target, float duration,
+                                               Callback callback = {});
 
   /// The shape all of them share: start noted on the first step, start + clamp01(t / duration) ×
   /// (target − start) each frame, the target exactly at the end, then the callback.

@@ -1,0 +1,43 @@
+#pragma once
+// The controller of the toast, which the template popups use to tell the player something in
+// passing (a video that is not ready, a rating without a star). It writes the text, wakes the view
+// and lets it rise; the view switches itself off again when its toast has faded.
+
+#include <string>
+
+#include "core/app/i_controller.h"
+#include "core/framework/systems.h"
+#include "engine/base/ref.h"
+#include "engine/base/types.h"
+#include "template_screens/popups/popup_notify_view.h"
+
+namespace engine {
+class UIRoot;
+}
+
+namespace Korvane {
+
+class PopupNotifyController : public IController, public Zarnhold::Core::ISystem {
+ public:
+  static constexpr const char* kViewPath = "UI/PopupNotifyView/PopupNotifyView";
+  static void Describe(engine::Fields<PopupNotifyController>& f);
+
+  void AddedToEngine() override;
+  void RemovedFromEngine() override;
+  /// Activates the view and starts its toast (which it ignores while one is on its way).
+  void Show() override;
+  void Hide() override;
+  PopupNotifyController& SetDescription(const std::string& aValue);
+
+  const engine::Ref<PopupNotifyView>& View() const { return _view; }
+  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
+  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+
+ private:
+  void CompleteHandler();
+
+  engine::Ref<PopupNotifyView> _view;
+  engine::Ref<engine::UIRoot> _widgetRoot;
+};
+
+}  // namespace Korvane
