@@ -31,6 +31,9 @@ class Host {
   virtual bool QuitRequested() { return false; }
   /// Seconds a frame lasts on a virtual clock (0 for real clocks).
   virtual double VirtualFrameSeconds() const { return 0; }
+  /// The device's language by its English name ("English", "German", "ChineseSimplified",
+  /// "ChineseTraditional", "Unknown"...), read from the locale settings (LC_ALL, LC_MESSAGES, LANG).
+  virtual std::string SystemLanguage() const;
 };
 
 /// Ticks of 0001-01-01 to 1970-01-01.
@@ -55,12 +58,16 @@ class HeadlessHost : public Host {
   /// Moves the virtual clocks on without a frame, as a long stall would.
   void Advance(double seconds) { _seconds += seconds; }
   int Fps() const { return _fps; }
+  /// A fixed language, so that a run does not depend on the machine's locale: English at first.
+  std::string SystemLanguage() const override { return _language; }
+  void SetSystemLanguage(std::string language) { _language = std::move(language); }
 
  private:
   int _fps;
   Vector2Int _screen;
   int64_t _startUtc;
   double _seconds = 0;
+  std::string _language = "English";
 };
 
 }  // namespace engine
