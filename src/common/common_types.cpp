@@ -34,6 +34,7 @@ void RegisterCommonTypes() {
   engine::Types::Register<SaveableTimer>();
   engine::Types::Register<ConsoleHelper>();
   engine::Types::Register<TweenUtils::TweenMove>();
+  engine::Types::Register<TweenUtils::TweenMoveAnchored>();
   engine::Types::Register<TweenUtils::TweenRotate>();
   engine::Types::Register<TweenUtils::TweenScale>();
   engine::Types::Register<TimeShifter>();

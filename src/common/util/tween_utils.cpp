@@ -2,6 +2,8 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace TweenUtils {
 
@@ -30,6 +32,36 @@ void TweenMove::OnEnable() {
 void TweenMove::OnDisable() {
   engine::Tweens::KillTarget(&GetTransform());
   GetTransform().SetLocalPosition(_position);
+}
+
+void TweenMoveAnchored::Describe(engine::Fields<TweenMoveAnchored>& f) {
+  f.Edit("distance", &TweenMoveAnchored::distance)
+      .Edit("loop", &TweenMoveAnchored::loop)
+      .Edit("loopType", &TweenMoveAnchored::loopType)
+      .Edit("ease", &TweenMoveAnchored::ease)
+      .Edit("duration", &TweenMoveAnchored::duration)
+      .Edit("startDelay", &TweenMoveAnchored::startDelay)
+      .Edit("ignoreTimeScale", &TweenMoveAnchored::ignoreTimeScale);
+}
+
+void TweenMoveAnchored::OnCreate() {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(Owner())) {
+    engine::Vector2 p = rect->AnchoredPosition();
+    _position = {p.x, p.y, 0};
+  }
+}
+
+void TweenMoveAnchored::OnEnable() {
+  engine::RectTransform* rect = engine::RectTransform::Of(Owner());
+  if (!rect) return;
+  _tween = engine::UiTweens::AnchorMove(*rect, {distance.x, distance.y}, duration);
+  _tween.SetRelative().SetEase(ease).SetDelay(startDelay).SetUnscaled(ignoreTimeScale);
+  if (loop) _tween.SetLoops(-1, loopType);
+}
+
+void TweenMoveAnchored::OnDisable() {
+  engine::Tweens::KillTarget(&GetTransform());
+  if (engine::RectTransform* rect = engine::RectTransform::Of(Owner())) rect->SetAnchoredPosition({_position.x, _position.y});
 }
 
 void TweenRotate::Describe(engine::Fields<TweenRotate>& f) {

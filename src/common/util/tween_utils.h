@@ -1,7 +1,7 @@
 #pragma once
 // Components that start a looping tween by themselves whenever they are enabled and stop it when
-// disabled: a move by a distance (put back on disable), a rotation from one angle to another, and a
-// pulse between two scales.
+// disabled: a move by a distance (put back on disable), the same for a canvas element's anchored
+// position, a rotation from one angle to another, and a pulse between two scales.
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -22,6 +22,28 @@ class TweenMove : public engine::Component {
   bool ignoreTimeScale = false;
   /// Kept from content; the end is the position when enabled plus `distance` either way.
   bool relative = false;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Vector3 _position{0};
+  engine::Tween _tween;
+};
+
+/// The canvas form of TweenMove: moves the anchored position by `distance` (x and y).
+class TweenMoveAnchored : public engine::Component {
+ public:
+  static void Describe(engine::Fields<TweenMoveAnchored>& f);
+  engine::Vector3 distance{0, 1, 0};
+  bool loop = true;
+  engine::LoopType loopType = engine::LoopType::Yoyo;
+  engine::Ease ease = engine::Ease::InSine;
+  float duration = 1;
+  float startDelay = 0;
+  bool ignoreTimeScale = false;
 
  protected:
   void OnCreate() override;
