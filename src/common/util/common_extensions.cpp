@@ -131,7 +131,7 @@ std::shared_ptr<engine::Texture2D> CommonExtensions::AlphaBlend(const engine::Te
   if (aBottom.Width() != aTop.Width() || aBottom.Height() != aTop.Height())
     throw std::logic_error("AlphaBlend only works with two equal sized images");
   std::vector<engine::Color> bottom = aBottom.GetPixels(), top = aTop.GetPixels();
-  std::vector<engine::Color> out(bottom.size());
+  std::vector<engine::Color> out(bottom.size(), engine::Color::Clear());
   for (size_t i = 0; i < out.size(); ++i) {
     const engine::Color& b = bottom[i];
     const engine::Color& t = top[i];
