@@ -10,9 +10,10 @@
 
 namespace TweenUtils {
 
-class TweenMove : public engine::Component {
+/// What the two moves share: the distance, the loop, the ease and the timing.
+class TweenMoveBase : public engine::Component {
  public:
-  static void Describe(engine::Fields<TweenMove>& f);
+  static void Describe(engine::Fields<TweenMoveBase>& f);
   engine::Vector3 distance{0, 1, 0};
   bool loop = true;
   engine::LoopType loopType = engine::LoopType::Yoyo;
@@ -20,6 +21,18 @@ class TweenMove : public engine::Component {
   float duration = 1;
   float startDelay = 0;
   bool ignoreTimeScale = false;
+
+ protected:
+  /// The ease, delay, time and loops of the fields, on a tween just made.
+  void Configure(engine::Tween& tween) const;
+
+  engine::Vector3 _position{0};
+  engine::Tween _tween;
+};
+
+class TweenMove : public TweenMoveBase {
+ public:
+  static void Describe(engine::Fields<TweenMove>& f);
   /// Kept from content; the end is the position when enabled plus `distance` either way.
   bool relative = false;
 
@@ -27,32 +40,14 @@ class TweenMove : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  engine::Vector3 _position{0};
-  engine::Tween _tween;
 };
 
 /// The canvas form of TweenMove: moves the anchored position by `distance` (x and y).
-class TweenMoveAnchored : public engine::Component {
- public:
-  static void Describe(engine::Fields<TweenMoveAnchored>& f);
-  engine::Vector3 distance{0, 1, 0};
-  bool loop = true;
-  engine::LoopType loopType = engine::LoopType::Yoyo;
-  engine::Ease ease = engine::Ease::InSine;
-  float duration = 1;
-  float startDelay = 0;
-  bool ignoreTimeScale = false;
-
+class TweenMoveAnchored : public TweenMoveBase {
  protected:
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-
- private:
-  engine::Vector3 _position{0};
-  engine::Tween _tween;
 };
 
 class TweenRotate : public engine::Component {
