@@ -152,8 +152,9 @@ std::shared_ptr<engine::Texture2D> CommonExtensions::ConvertToTexture(const engi
   int x = static_cast<int>(std::ceil(sprite.rect.x)), y = static_cast<int>(std::ceil(sprite.rect.y));
   int w = static_cast<int>(std::ceil(sprite.rect.width)), h = static_cast<int>(std::ceil(sprite.rect.height));
   // A sprite as wide as its texture but shorter is a row of an atlas, not the whole texture.
-  if (sprite.rect.width == static_cast<float>(source.Width()) && sprite.rect.height == static_cast<float>(source.Height()))
-    return sprite.texture;
+  bool whole = sprite.rect.width == static_cast<float>(source.Width()) &&
+               sprite.rect.height == static_cast<float>(source.Height());
+  if (whole) return sprite.texture;
   std::vector<engine::Color> pixels;
   if (w < 1 || h < 1 || !source.GetPixels(x, y, w, h, pixels)) return sprite.texture;
   auto result = std::make_shared<engine::Texture2D>(w, h);

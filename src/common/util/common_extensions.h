@@ -5,6 +5,7 @@
 // layer-mask tests, swipe directions, transform and rectangle setters, child destruction, and the
 // global colour and text helpers (which share their logic with the framework's ones).
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -93,7 +94,8 @@ class CommonExtensions {
   static std::shared_ptr<engine::Texture2D> ConvertToTexture(const engine::Sprite& sprite);
   /// A new texture of the same size and format, without mipmaps: each pixel's red, green and blue
   /// times the tint's (in bytes, divided by 255 and rounded down), alpha kept.
-  static std::shared_ptr<engine::Texture2D> ApplyTint(const engine::Texture2D& texture2D, const engine::Color& tintColor);
+  static std::shared_ptr<engine::Texture2D> ApplyTint(const engine::Texture2D& texture2D,
+                                                      const engine::Color& tintColor);
   /// A sprite over the whole texture, pivot (0.5, 0.5), 100 pixels per unit.
   static engine::Sprite ConvertToSprite(std::shared_ptr<engine::Texture2D> texture2D);
   /// Clears the image's sprite when it shows another one, then sets `sprite` when there is one.
@@ -184,6 +186,12 @@ class ColorExtension {
   static engine::Color GetChangedAlpha(engine::Color c, float alpha) { return SetAlpha(c, alpha); }
   /// Six (or eight with alpha) upper-case hex digits, no "#".
   static std::string ToHex(const engine::Color& c, bool includeAlpha = false);
+  /// The 8-bit form (a template, so that a braced colour still means a float one).
+  template <class C>
+    requires std::same_as<C, engine::Color32>
+  static std::string ToHex(const C& c, bool includeAlpha = false) {
+    return Zarnhold::Extensions::ColorExtension::ToHex(c, includeAlpha);
+  }
   /// Reads "#RRGGBB[AA]", also without "#" (the writer's own form), and four space-separated
   /// numbers in [0, 1]; anything else gives transparent black.
   static engine::Color ToColor(std::string_view text);

@@ -10,10 +10,14 @@
 namespace {
 const char* StateName(RoutineState s) {
   switch (s) {
-    case RoutineState::Ready: return "Ready";
-    case RoutineState::Running: return "Running";
-    case RoutineState::Paused: return "Paused";
-    case RoutineState::Finished: return "Finished";
+    case RoutineState::Ready:
+      return "Ready";
+    case RoutineState::Running:
+      return "Running";
+    case RoutineState::Paused:
+      return "Paused";
+    case RoutineState::Finished:
+      return "Finished";
   }
   return "?";
 }

@@ -37,8 +37,8 @@ engine::Tween TweenExtensions::DOTextLong(engine::Text& label, int64_t initialVa
                                           std::function<std::string(int64_t)> convertor) {
   return DOText<int64_t>(label, initialValue, finalValue, duration, std::move(convertor));
 }
-engine::Tween TweenExtensions::DOTextDouble(engine::Text& label, double initialValue, double finalValue,
-                                            float duration, std::function<std::string(double)> convertor) {
+engine::Tween TweenExtensions::DOTextDouble(engine::Text& label, double initialValue, double finalValue, float duration,
+                                            std::function<std::string(double)> convertor) {
   return DOText<double>(label, initialValue, finalValue, duration, std::move(convertor));
 }
 
@@ -66,7 +66,8 @@ void ShakeStep(const std::shared_ptr<ShakeChain>& chain, int k) {
       .SetEase(engine::Ease::InOutBounce);
   engine::Random& random = engine::Engine::Current().GetRandom();
   engine::Vector3 turn(random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f));
-  engine::Tweens::LocalRotate(t, turn * (chain->strength * static_cast<float>(k)), half, engine::RotateMode::LocalAxesAdd)
+  engine::Tweens::LocalRotate(t, turn * (chain->strength * static_cast<float>(k)), half,
+                              engine::RotateMode::LocalAxesAdd)
       .SetBlendable()
       .SetLoops(2, engine::LoopType::Yoyo)
       .SetEase(engine::Ease::InOutBounce)

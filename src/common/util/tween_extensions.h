@@ -32,8 +32,8 @@ class TweenExtensions {
   /// stop the steps).
   static engine::Tween DOShake(engine::Transform& transform, float duration, float strength = 1, int steps = 20);
   /// The same; `callback` runs when the steps are over (not when the transform is destroyed first).
-  static void DOShake(engine::Transform& transform, float duration, std::function<void()> callback,
-                      float strength = 1, int steps = 20);
+  static void DOShake(engine::Transform& transform, float duration, std::function<void()> callback, float strength = 1,
+                      int steps = 20);
 
  private:
   template <class V>

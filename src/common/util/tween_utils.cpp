@@ -56,7 +56,8 @@ void TweenMoveAnchored::OnEnable() {
 
 void TweenMoveAnchored::OnDisable() {
   engine::Tweens::KillTarget(&GetTransform());
-  if (engine::RectTransform* rect = engine::RectTransform::Of(Owner())) rect->SetAnchoredPosition({_position.x, _position.y});
+  if (engine::RectTransform* rect = engine::RectTransform::Of(Owner()))
+    rect->SetAnchoredPosition({_position.x, _position.y});
 }
 
 void TweenRotate::Describe(engine::Fields<TweenRotate>& f) {

@@ -1,9 +1,9 @@
 #include "core/framework/zarn_debug_scenario.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-
-#include <fmt/format.h>
 
 #include "engine/base/type_name.h"
 #include "engine/scene/scene_object.h"
@@ -44,7 +44,8 @@ std::shared_ptr<ISystem> ZarnDebugScenario::Add(std::shared_ptr<ISystem> aSystem
     info.initializeSystem = dynamic_cast<IInitializeSystem*>(aSystem.get());
     info.executeSystem = dynamic_cast<IExecuteSystem*>(aSystem.get());
     _infos.push_back(std::move(info));
-    std::stable_sort(_infos.begin(), _infos.end(), [](const auto& a, const auto& b) { return a.priority < b.priority; });
+    std::stable_sort(_infos.begin(), _infos.end(),
+                     [](const auto& a, const auto& b) { return a.priority < b.priority; });
   }
   return ZarnBaseScenario::Add(std::move(aSystem), aPriority);
 }
@@ -90,7 +91,8 @@ void ZarnDebugScenario::Execute() {
 }
 
 int ZarnDebugScenario::InitializeSystemCount() const {
-  return static_cast<int>(std::count_if(_infos.begin(), _infos.end(), [](const auto& i) { return i.initializeSystem; }));
+  return static_cast<int>(
+      std::count_if(_infos.begin(), _infos.end(), [](const auto& i) { return i.initializeSystem; }));
 }
 
 int ZarnDebugScenario::ExecuteSystemCount() const {

@@ -51,9 +51,8 @@ class ZarnSimpleSystem : public ZarnSimpleSystem<> {
     for (int i = nodes.Count() - 1; i >= 0; --i) {
       if (i >= nodes.Count()) continue;
       std::shared_ptr<Node> node = nodes.Item(i);
-      [&]<size_t... I>(std::index_sequence<I...>) {
-        UpdateNode(node->template Component<I>()...);
-      }(std::index_sequence_for<Ts...>{});
+      [&]<size_t... I>(std::index_sequence<I...>) { UpdateNode(node->template Component<I>()...); }
+      (std::index_sequence_for<Ts...>{});
     }
   }
   virtual void UpdateNode(const engine::Ref<Ts>&...) {}

@@ -9,7 +9,9 @@ namespace engine {
 
 class BoxCollider2D final : public Component {
  public:
-  static void Describe(Fields<BoxCollider2D>& f) { f.Edit("offset", &BoxCollider2D::offset).Edit("size", &BoxCollider2D::size); }
+  static void Describe(Fields<BoxCollider2D>& f) {
+    f.Edit("offset", &BoxCollider2D::offset).Edit("size", &BoxCollider2D::size);
+  }
 
   Vector2 offset{0, 0};
   Vector2 size{1, 1};

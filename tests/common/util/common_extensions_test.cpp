@@ -56,6 +56,7 @@ TEST(ColorExtension, WhatToHexWritesToColorReads) {
   EXPECT_EQ(ColorExtension::ToHex({1, 0, 0, 1}), "FF0000");
   EXPECT_EQ(ColorExtension::ToHex({1, 0, 0, 1}, true), "FF0000FF");
   EXPECT_EQ(ColorExtension::ToHex({0.5f, 0, 0, 1}), "800000");  // 127.5 rounds to 128
+  EXPECT_EQ(ColorExtension::ToHex(engine::Color32{18, 52, 86, 120}, true), "12345678");
   EXPECT_EQ(ColorExtension::ToColor("FF0000"), (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(ColorExtension::ToColor("#FF000080"), (engine::Color{1, 0, 0, 128 / 255.0f}));
   EXPECT_EQ(ColorExtension::ToColor("0 0.5 1 1"), (engine::Color{0, 128 / 255.0f, 1, 1}));

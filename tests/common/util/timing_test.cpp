@@ -127,7 +127,7 @@ TEST(TweenUtils, AnchoredMoveGoesByItsDistanceAndIsPutBackWhenDisabled) {
   auto rect = o.AddComponent<engine::RectTransform>();
   rect->SetAnchoredPosition({10, 20});
   auto move = o.AddComponent<TweenUtils::TweenMoveAnchored>();
-  move->distance = {5, 30, 99};  // z plays no part
+  move->distance = {5, 30, 99};  // z is not used
   move->ease = engine::Ease::Linear;
   move->loop = false;
   o.SetActive(true);

@@ -40,7 +40,8 @@ TEST(TweenExtensions, TheStepShakeGrowsStepByStepAndEndsWhereItBegan) {
   vantor::test::TestWorld world;
   engine::Transform& t = world.Make("Crate").GetTransform();
   int done = 0;
-  TweenExtensions::DOShake(t, 1, [&] { ++done; }, 1, 20);
+  TweenExtensions::DOShake(
+      t, 1, [&] { ++done; }, 1, 20);
   std::vector<float> swing;  // how far the scale is out, frame by frame, until the steps are over
   while (done == 0 && swing.size() < 300) {
     world.Step();
@@ -51,8 +52,8 @@ TEST(TweenExtensions, TheStepShakeGrowsStepByStepAndEndsWhereItBegan) {
   size_t quarter = swing.size() / 4;
   float first = *std::max_element(swing.begin(), swing.begin() + quarter);
   float last = *std::max_element(swing.end() - quarter, swing.end());
-  EXPECT_LT(first, 0.02f * 6);    // the first steps swing out by little
-  EXPECT_GT(last, 0.02f * 12);    // the last ones by up to 0.02 x 20
+  EXPECT_LT(first, 0.02f * 6);  // the first steps swing out by little
+  EXPECT_GT(last, 0.02f * 12);  // the last ones by up to 0.02 x 20
   EXPECT_LE(last, 0.02f * 20 + 1e-4f);
   EXPECT_NEAR(t.LocalScale().x, 1, 1e-4f);
   EXPECT_NEAR(engine::Angle(t.LocalRotation(), engine::IdentityRotation()), 0, 0.01f);

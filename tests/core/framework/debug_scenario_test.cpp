@@ -1,13 +1,12 @@
 // The profiling scenario runs its systems in the plain walk order, times each Initialize and
 // Execute call per system, and shows its summary as a scene object's name.
 
-#include "core/framework/zarn_debug_scenario.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
+#include "core/framework/zarn_debug_scenario.h"
 #include "core/framework/zarn_engine.h"
 #include "engine/scene/scene_object.h"
 #include "support/test_world.h"

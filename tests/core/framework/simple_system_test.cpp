@@ -1,11 +1,10 @@
 // A simple system walks its node list on every Execute from the last node to the first, handing
 // each node's components to UpdateNode, and lets the list go when it is removed.
 
-#include "core/framework/zarn_simple_system.h"
-
 #include <gtest/gtest.h>
 
 #include "core/framework/zarn_engine.h"
+#include "core/framework/zarn_simple_system.h"
 #include "support/test_world.h"
 
 namespace {

@@ -130,8 +130,8 @@ TEST(ZarnRandom, GuidsFollowTheRunsSeed) {
   auto last = guid.rfind('-');
   ASSERT_NE(dash, last);
   EXPECT_EQ(guid.substr(0, dash), "1798761600");  // the headless host's wall clock starts there
-  for (const std::string& part : {guid.substr(dash + 1, last - dash - 1), guid.substr(last + 1)}) {
-    int v = std::stoi(part);
+  for (const std::string& drawn : {guid.substr(dash + 1, last - dash - 1), guid.substr(last + 1)}) {
+    int v = std::stoi(drawn);
     EXPECT_GE(v, 0);
     EXPECT_LE(v, 1000000);
   }

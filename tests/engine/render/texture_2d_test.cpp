@@ -20,7 +20,7 @@ TEST(Texture2D, PixelsBlocksAndFormats) {
   EXPECT_FALSE(t.HasUnappliedChanges());
   EXPECT_EQ(t.GetPixels32()[5], (Color32{255, 128, 0, 255}));  // the top-right pixel is the last
   EXPECT_EQ(t.GetPixel(9, 9), t.GetPixel(2, 1));               // outside reads the nearest edge
-  t.SetPixel(-1, 0, {1, 1, 1, 1});                              // outside writes nothing
+  t.SetPixel(-1, 0, {1, 1, 1, 1});                             // outside writes nothing
   EXPECT_FALSE(t.HasUnappliedChanges());
 
   std::vector<Color> block{{9, 9, 9, 9}};

@@ -113,13 +113,15 @@ engine::Color ColorExtension::FromHsv(const engine::Vector3& hsv) {
   }
 }
 
-engine::Color ColorExtension::ChangeBrightness(const engine::Color& aColor, float aFactor, std::optional<float> aAlpha) {
+engine::Color ColorExtension::ChangeBrightness(const engine::Color& aColor, float aFactor,
+                                               std::optional<float> aAlpha) {
   engine::Vector3 hsv = ToHsv(aColor);
   hsv.z = engine::Clamp01(hsv.z * aFactor);
   return SetAlpha(FromHsv(hsv), aAlpha.value_or(1.0f));
 }
 
-engine::Color ColorExtension::ChangeSaturation(const engine::Color& aColor, float aFactor, std::optional<float> aAlpha) {
+engine::Color ColorExtension::ChangeSaturation(const engine::Color& aColor, float aFactor,
+                                               std::optional<float> aAlpha) {
   engine::Vector3 hsv = ToHsv(aColor);
   hsv.y = engine::Clamp01(hsv.y * aFactor);
   return SetAlpha(FromHsv(hsv), aAlpha.value_or(1.0f));

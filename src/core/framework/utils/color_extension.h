@@ -46,7 +46,7 @@ class ColorExtension {
   static engine::Color ChangeSaturation(const engine::Color& aColor, float aSaturationFactor,
                                         std::optional<float> aAlpha = std::nullopt);
 
-  /// Hue in [0, 1), saturation and value in [0, 1]; alpha is not part of it.
+  /// Hue in [0, 1), saturation and value in [0, 1]; alpha is left out.
   static engine::Vector3 ToHsv(const engine::Color& aColor);
   static engine::Color FromHsv(const engine::Vector3& aHsv);
 };

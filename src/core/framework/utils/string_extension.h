@@ -1,8 +1,9 @@
 #pragma once
 // The framework's text helpers: emptiness, hexadecimal colours, display names of identifiers,
-// invariant numbers, path pieces, enum members, and reading a member by a dotted path. Member paths
-// go only through what classes describe of themselves (their Describe field tables): the fields that
-// content sets or saves, never injected dependencies or undescribed memory.
+// invariant numbers, folder and file names of paths, enum members, and reading a member by a
+// dotted path. Member paths go only through what classes describe of themselves (their Describe
+// field tables): the fields that content sets or saves, never injected dependencies or undescribed
+// memory.
 
 #include <functional>
 #include <string>
@@ -32,7 +33,7 @@ class StringExtension {
   static float ToFloat(std::string_view aStr, float aDefaultValue = 0);
   /// The folder that holds a path; a folder path ending in a separator gives its parent with one.
   static std::string Parent(std::string_view aDir);
-  /// The last piece of a path without its extension.
+  /// The last name in a path, without its extension.
   static std::string FileOrDirectoryName(std::string_view aPath);
   /// The last "/", else the last "\\"; -1 when there is neither.
   static int LastIndexOfAnySlash(std::string_view aStr);
@@ -68,8 +69,8 @@ class StringExtension {
   }
   /// The same from a plain described record.
   template <class T, class R>
-    requires(engine::Describable<R> && !std::is_base_of_v<engine::Object, R>)
-  static T EvalAsProperty(std::string_view aStr, const R& aRecord, bool aLogErrors = false) {
+  requires(engine::Describable<R> && !std::is_base_of_v<engine::Object, R>) static T
+      EvalAsProperty(std::string_view aStr, const R& aRecord, bool aLogErrors = false) {
     T result{};
     std::string error;
     if (!Follow(aStr, engine::Types::Register<R>(), &aRecord, Taker(result), error)) {

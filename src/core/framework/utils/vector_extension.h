@@ -26,7 +26,9 @@ class Vector3Extension {
   static engine::Vector3 SetX(engine::Vector3 v, float aValue) { return {aValue, v.y, v.z}; }
   static engine::Vector3 SetY(engine::Vector3 v, float aValue) { return {v.x, aValue, v.z}; }
   static engine::Vector3 SetZ(engine::Vector3 v, float aValue) { return {v.x, v.y, aValue}; }
-  static engine::Vector3 Round(engine::Vector3 v) { return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)}; }
+  static engine::Vector3 Round(engine::Vector3 v) {
+    return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+  }
   static engine::Vector3 Floor(engine::Vector3 v) { return {std::floor(v.x), std::floor(v.y), std::floor(v.z)}; }
   /// aPoint turned about aPivot by Euler angles in degrees (about z, then x, then y).
   static engine::Vector3 RotateAround(engine::Vector3 aPoint, engine::Vector3 aPivot, engine::Vector3 aEulerDegrees) {

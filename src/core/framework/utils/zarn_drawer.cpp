@@ -17,8 +17,8 @@ std::vector<ZarnDrawer::Line>& Store() { return engine::Engine::Current().Slot<D
 
 void ZarnDrawer::DrawLine(const engine::Vector3& aFrom, const engine::Vector3& aTo, const engine::Color& aColor,
                           float aDuration) {
-  Store().push_back(
-      {aFrom, aTo, aColor, engine::Time::GameTime() + std::max(0.0f, aDuration), engine::Time::FrameCount(), aDuration <= 0});
+  Store().push_back({aFrom, aTo, aColor, engine::Time::GameTime() + std::max(0.0f, aDuration),
+                     engine::Time::FrameCount(), aDuration <= 0});
 }
 
 void ZarnDrawer::DrawCross(const engine::Vector3& p, float aSize, const engine::Color& aColor, float aDuration) {

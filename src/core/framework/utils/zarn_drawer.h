@@ -28,8 +28,8 @@ class ZarnDrawer {
     DrawLine(aOrigin, aOrigin + aDirection, aColor, aDuration);
   }
   /// Three segments of aSize through the point, along x, y and z.
-  static void DrawCross(const engine::Vector3& aPoint, float aSize, const engine::Color& aColor = engine::Color::White(),
-                        float aDuration = 0);
+  static void DrawCross(const engine::Vector3& aPoint, float aSize,
+                        const engine::Color& aColor = engine::Color::White(), float aDuration = 0);
   /// A rectangle in the x-y plane at depth aZ.
   static void DrawRect(const engine::Vector2& aMin, const engine::Vector2& aMax, float aZ = 0,
                        const engine::Color& aColor = engine::Color::White(), float aDuration = 0);
@@ -40,8 +40,8 @@ class ZarnDrawer {
   static void DrawBounds(const engine::Bounds& aBounds, const engine::Color& aColor = engine::Color::White(),
                          float aDuration = 0);
   /// Segments joining the points in order.
-  static void DrawPath(const std::vector<engine::Vector3>& aPoints, const engine::Color& aColor = engine::Color::White(),
-                       float aDuration = 0);
+  static void DrawPath(const std::vector<engine::Vector3>& aPoints,
+                       const engine::Color& aColor = engine::Color::White(), float aDuration = 0);
 
   /// The lines still shown (expired ones are dropped here).
   static const std::vector<Line>& Lines();

@@ -32,8 +32,8 @@ class ZarnPhysic {
                           float aMaxDistance = engine::Physics::kMaxRayDistance,
                           int32_t aLayerMask = engine::Physics::kAllLayers);
   /// The colliders overlapping the sphere, the one whose bounds' centre is nearest to aCenter first.
-  static std::vector<engine::Ref<engine::Collider>> OverlapSphereSorted(const engine::Vector3& aCenter, float aRadius,
-                                                                        int32_t aLayerMask = engine::Physics::kAllLayers);
+  static std::vector<engine::Ref<engine::Collider>> OverlapSphereSorted(
+      const engine::Vector3& aCenter, float aRadius, int32_t aLayerMask = engine::Physics::kAllLayers);
   /// The nearest of them, or none.
   static engine::Ref<engine::Collider> Nearest(const engine::Vector3& aCenter, float aRadius,
                                                int32_t aLayerMask = engine::Physics::kAllLayers);

@@ -24,7 +24,7 @@ class ZarnRect {
   static bool Overlaps(const engine::UiRect& a, const engine::UiRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
-  /// The common part; false (and `aOut` untouched) when they do not overlap.
+  /// The common area; false (and `aOut` untouched) when they do not overlap.
   static bool Intersection(const engine::UiRect& a, const engine::UiRect& b, engine::UiRect& aOut) {
     if (!Overlaps(a, b)) return false;
     aOut = FromCorners(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));

@@ -76,7 +76,8 @@ assets:
   int32_t mask = ZarnLayerMask::FromNames({"Enemy", "Nowhere", "Water"});
   EXPECT_EQ(mask, (1 << 4) | (1 << 9));
   EXPECT_EQ(ZarnLayerMask::FromLayers({4, 9, 40, -1}), mask);  // out-of-range layers are left out
-  EXPECT_EQ(ZarnLayerMask::Names(ZarnLayerMask::Combine(mask, ZarnLayerMask::FromLayers({31}))), (std::vector<std::string>{"Water", "Enemy"}));
+  EXPECT_EQ(ZarnLayerMask::Names(ZarnLayerMask::Combine(mask, ZarnLayerMask::FromLayers({31}))),
+            (std::vector<std::string>{"Water", "Enemy"}));
   EXPECT_TRUE(ZarnLayerMask::Contains(ZarnLayerMask::Invert(mask), 31));
   EXPECT_FALSE(ZarnLayerMask::Contains(ZarnLayerMask::Invert(mask), 9));
   EXPECT_EQ(ZarnLayerMask::NameToLayer("Enemy"), 9);

@@ -62,8 +62,8 @@ TEST_F(EvalAsPropertyTest, FailuresGiveTheDefaultAndAreLoggedOnlyWhenAsked) {
   };
   const Case cases[] = {
       {"stats.missing", "`missing` is not a member of Stats"},
-      {"undescribed", "`undescribed` is not a member of Plane"},      // memory the class does not describe
-      {"inject:Plane", "`inject:Plane` is not a member of Plane"},    // injected wiring stays private
+      {"undescribed", "`undescribed` is not a member of Plane"},    // memory the class does not describe
+      {"inject:Plane", "`inject:Plane` is not a member of Plane"},  // injected wiring stays private
       {"stats.speed.x", "`speed` of Stats is a float, which has no members"},
       {"stats.name", "Specified cast is not valid: the value is a "},  // text asked as a float
       {"", "`` is not a member of Plane"},
@@ -85,8 +85,9 @@ TEST_F(EvalAsPropertyTest, FailuresGiveTheDefaultAndAreLoggedOnlyWhenAsked) {
 TEST_F(EvalAsPropertyTest, WithoutAnObjectOnlyTheTypeIsFound) {
   engine::LogCapture capture;
   EXPECT_FLOAT_EQ(StringExtension::EvalAsProperty<float>("Nowhere.Speed", nullptr, true), 0);
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
-                               "EvalAsProperty error (Type Nowhere could not be found in any of the domain assemblies)"));
+  EXPECT_TRUE(
+      capture.Contains(engine::LogLevel::Error,
+                       "EvalAsProperty error (Type Nowhere could not be found in any of the domain assemblies)"));
   EXPECT_FLOAT_EQ(StringExtension::EvalAsProperty<float>("Plane.stats", nullptr, true), 0);
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "`stats` is not a static member of Plane"));
 }
