@@ -26,7 +26,8 @@ fuzz_one() {
   "$out/vantor_fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     -print_final_stats=1 -artifact_prefix="$findings/" "$work" "tools/fuzz/corpus/$name" \
     >"$out/logs/$name.log" 2>&1 || code=$?
-  "$out/vantor_fuzz_$name" -merge=1 "tools/fuzz/corpus/$name" "$work" >>"$out/logs/$name.log" 2>&1 || true
+  # Edges only (no hit counts): the corpus keeps one input per new branch, not per new count.
+  "$out/vantor_fuzz_$name" -merge=1 -use_counters=0 "tools/fuzz/corpus/$name" "$work" >>"$out/logs/$name.log" 2>&1 || true
   local runs
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/$name.log" | grep -o '[0-9]*$' | tail -1)
   if [ "$code" -eq 0 ]; then
