@@ -130,6 +130,19 @@ struct Touch {
 bool FirstTouch(const btConvexShape& a, const btTransform& fromA, const btTransform& toA, const btConvexShape& b,
                 const btTransform& fromB, const btTransform& toB, float& fraction, btVector3& point,
                 btVector3& normal) {
+  // Most pairs near a path never come close: their bounding spheres, moving against each other,
+  // stay apart, and the costlier cast is not needed.
+  btVector3 centreA, centreB;
+  btScalar radiusA = 0, radiusB = 0;
+  a.getBoundingSphere(centreA, radiusA);
+  b.getBoundingSphere(centreB, radiusB);
+  const btVector3 start = fromA(centreA) - fromB(centreB);
+  const btVector3 move = (toA(centreA) - toB(centreB)) - start;
+  const btScalar length2 = move.length2();
+  const btScalar t = length2 > 0 ? btClamped(-start.dot(move) / length2, btScalar(0), btScalar(1)) : btScalar(0);
+  const btScalar reach = radiusA + radiusB + btScalar(0.01);
+  if ((start + move * t).length2() > reach * reach) return false;
+
   btVoronoiSimplexSolver simplex;
   btGjkConvexCast cast(&a, &b, &simplex);
   btConvexCast::CastResult r;
@@ -962,8 +975,10 @@ void PhysicsModule::Sweep(float dt) {
     m.max.setMax(mx);
     return m;
   };
-  // Whatever rides on a body may move; statics are found through the broadphase, where they stay.
+  // Everything a swept body may meet, with the box around its whole motion (the broadphase holds
+  // each where it ended): the bodies' solids and triggers, then the static colliders.
   std::vector<Motion> movers;
+  movers.reserve(_bodies.size() + _colliders.size());
   for (auto& owned : _bodies) {
     Body& b = *owned;
     if (!b.built) continue;
@@ -974,14 +989,26 @@ void PhysicsModule::Sweep(float dt) {
     for (Collider* c : b.triggers)
       if (auto* p = static_cast<Proxy*>(c->_proxy); p && p->inWorld) movers.push_back(motionOf(*p));
   }
-  struct Statics : btBroadphaseAabbCallback {
-    std::vector<Proxy*> found;
-    bool process(const btBroadphaseProxy* proxy) override {
-      Proxy* p = Proxy::Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-      if (p && !p->body && p->inWorld) found.push_back(p);
-      return true;
+  for (Collider* c : _colliders)
+    if (auto* p = static_cast<Proxy*>(c->_proxy); p && p->inWorld && !p->body) movers.push_back(motionOf(*p));
+  // By their lowest x, so that each swept body looks only at those whose boxes may reach its own;
+  // the few very wide ones (the sea, the land) are looked at by every swept body.
+  constexpr btScalar kWide = 100;
+  std::vector<std::pair<btScalar, size_t>> byX;
+  std::vector<size_t> wide;
+  byX.reserve(movers.size());
+  btScalar widest = 0;
+  for (size_t k = 0; k < movers.size(); ++k) {
+    const btScalar width = movers[k].max.x() - movers[k].min.x();
+    if (width > kWide) {
+      wide.push_back(k);
+      continue;
     }
-  };
+    byX.emplace_back(movers[k].min.x(), k);
+    widest = std::max(widest, width);
+  }
+  std::sort(byX.begin(), byX.end());
+  std::vector<size_t> near;
   /// Calls f(shape, local placement, collider) for each part of an object's shape.
   auto forEachPart = [](const Proxy& p, const auto& f) {
     const btCollisionShape* shape = p.object->getCollisionShape();
@@ -1023,17 +1050,14 @@ void PhysicsModule::Sweep(float dt) {
         });
       });
     };
-    for (size_t k = 0; k < movers.size(); ++k) {
+    near = wide;
+    auto from = std::lower_bound(byX.begin(), byX.end(), std::make_pair(self.min.x() - widest, size_t(0)));
+    for (auto it = from; it != byX.end() && it->first <= self.max.x(); ++it) near.push_back(it->second);
+    for (size_t k : near) {
       // Two swept bodies meet once, when the first of them is swept.
       if (k == i || (movers[k].swept && k < i)) continue;
       test(movers[k]);
     }
-    Statics statics;
-    w.broadphase.aabbTest(self.min, self.max, statics);
-    std::vector<Motion> still;
-    still.reserve(statics.found.size());
-    for (Proxy* p : statics.found) still.push_back(motionOf(*p));
-    for (const Motion& m : still) test(m);
     if (hits.empty()) continue;
 
     std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
