@@ -12,6 +12,10 @@
 #include "engine/base/random.h"
 #include "engine/scene/engine.h"
 
+namespace engine {
+class Camera;
+}
+
 
 enum class SwipeDirection : int32_t { None = 0, All = 1, Left = 2, Right = 3, Up = 4, Down = 5 };
 
@@ -66,6 +70,10 @@ class LayerExtensions {
   static int32_t RemoveLayerFromLayerMask(int32_t layerMask, int layer) {
     return static_cast<int32_t>(static_cast<uint32_t>(layerMask) & ~(1u << (layer & 31)));
   }
+
+  /// The camera draws objects of `layer` again, or no longer.
+  static void AddLayerToCullingMask(engine::Camera& camera, int layer);
+  static void RemoveLayerFromCullingMask(engine::Camera& camera, int layer);
 };
 
 class TransformExtensions {
