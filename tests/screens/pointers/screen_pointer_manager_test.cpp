@@ -69,6 +69,12 @@ class ScreenPointerTest : public ::testing::Test {
     scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = pixelsPerUnit;
   }
+  /// A new marker of `target`, after its first camera updates.
+  engine::Ref<ScreenPointer> MarkTarget(engine::Transform& target) {
+    manager->CreatePointer(target);
+    world.Step(2);
+    return manager->Find(target);
+  }
   static engine::Vector2 SizeOf(const ScreenPointer& p) { return engine::RectTransform::Of(p.Owner())->SizeDelta(); }
 
   vantor::test::HudContent content;
@@ -130,9 +136,7 @@ TEST_F(ScreenPointerTest, AMarkerSitsOverATargetInViewAndIsClampedToTheScreensEd
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::Transform& target = Target(c.at);
-    manager->CreatePointer(target);
-    world.Step(2);
-    engine::Ref<ScreenPointer> pointer = manager->Find(target);
+    engine::Ref<ScreenPointer> pointer = MarkTarget(target);
     ASSERT_TRUE(pointer);
     engine::Vector3 projected = camera->WorldToScreenPoint(c.at);
     engine::Vector3 at = pointer->GetTransform().Position();
@@ -168,9 +172,7 @@ TEST_F(ScreenPointerTest, AMeshTargetsMarkerTakesItsProjectedSizeWithinTheLimits
     SCOPED_TRACE(c.projected.x);
     PixelsPerUnit(c.pixelsPerUnit);
     engine::Transform& target = MeshTarget(c.projected);
-    manager->CreatePointer(target);
-    world.Step(2);
-    engine::Ref<ScreenPointer> pointer = manager->Find(target);
+    engine::Ref<ScreenPointer> pointer = MarkTarget(target);
     ASSERT_TRUE(pointer);
     EXPECT_EQ(pointer->CurrentSide(), 1);
     EXPECT_EQ(pointer->image->sprite, pointer->targetSprite);
