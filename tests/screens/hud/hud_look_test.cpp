@@ -121,6 +121,10 @@ class HudLookTest : public ::testing::TestWithParam<Shape> {
     std::vector<uint8_t> rgba;
     engine::Vector2Int size;
     EXPECT_TRUE(graphics->ReadPixels(rgba, size));
+    return At(rgba, size, fx, fy);
+  }
+  /// A pixel of a frame already read back.
+  static Pixel At(const std::vector<uint8_t>& rgba, engine::Vector2Int size, float fx, float fy) {
     int x = std::min(size.x - 1, static_cast<int>(fx * static_cast<float>(size.x)));
     int y = std::min(size.y - 1, static_cast<int>(fy * static_cast<float>(size.y)));
     size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
@@ -230,6 +234,9 @@ TEST_P(HudLookTest, TheReadyMissileButtonThrowsSparksOverTheScreen) {
   engine::Vector2 screen{static_cast<float>(GetParam().size.x), static_cast<float>(GetParam().size.y)};
   // Warm yellow pixels in the ring round the button, where only sky was.
   auto sparks = [&] {
+    std::vector<uint8_t> rgba;
+    engine::Vector2Int size;
+    EXPECT_TRUE(graphics->ReadPixels(rgba, size));
     int n = 0;
     engine::Vector2 c = button.Center();
     float r = (button.hi.x - button.lo.x) * 0.5f;
@@ -238,7 +245,7 @@ TEST_P(HudLookTest, TheReadyMissileButtonThrowsSparksOverTheScreen) {
       for (float k : {1.1f, 1.25f, 1.4f}) {
         engine::Vector2 p = c + engine::Vector2(std::cos(a), std::sin(a)) * r * k;
         if (p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y) continue;
-        Pixel px = At(p.x / screen.x, p.y / screen.y);
+        Pixel px = At(rgba, size, p.x / screen.x, p.y / screen.y);
         if (px.r > 200 && px.g > 170 && px.b < 170) ++n;
       }
     }
