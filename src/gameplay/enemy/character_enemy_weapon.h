@@ -14,7 +14,10 @@ class AsyncPooler;
 
 namespace Korvane {
 class Game;
+namespace UI {
+class ScreenPointerManager;
 }
+}  // namespace Korvane
 
 namespace Lumo::Audio {
 class SoundManager;
@@ -81,6 +84,8 @@ class CharacterEnemyWeapon : public engine::Component {
   engine::Ref<BattleMaster> _battleMaster;
   engine::Ref<AsyncPooler> _asyncPooler;
   engine::Ref<Korvane::Game> _game;
+  /// None while the boot scene has no pointer manager: missiles then fly unmarked.
+  engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
   engine::Ref<CharacterMaster> _characterMaster;
   engine::Ref<EnemyWeaponData> _weaponData;
   bool _isAttacking = false;

@@ -33,11 +33,16 @@ namespace Lumo::Audio {
 class SoundManager;
 }
 
+namespace Korvane::UI {
+class ScreenPointerManager;
+}
+
 namespace Vantor {
 
 class BattleMaster;
 class CameraController;
 class CharacterMaster;
+class TutorialMaster;
 class FeedbackController;
 class GameManager;
 class GameSettings;
@@ -133,6 +138,9 @@ class Weapon : public engine::Component {
   engine::Ref<GameManager> _gameManager;
   engine::Ref<CameraController> _cameraController;
   engine::Ref<BattleMaster> _battleMaster;
+  /// Both none while the boot scene lacks them: no overheat hint, no highlighted pointer.
+  engine::Ref<TutorialMaster> _tutorialMaster;
+  engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
 
   std::weak_ptr<InGameController> _inGameController;
   engine::Ref<GameSettings> _gameSettings;
