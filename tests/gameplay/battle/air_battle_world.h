@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,7 +33,9 @@ namespace vantor::test {
 
 class AirBattleWorld {
  public:
-  explicit AirBattleWorld(int fps = 60, const std::string& scene = "Level_Air_1", int displayLevel = 1) {
+  /// `beforeScene` may change the shipped data (a level's waves, say) before the scene reads it.
+  explicit AirBattleWorld(int fps = 60, const std::string& scene = "Level_Air_1", int displayLevel = 1,
+                          const std::function<void(engine::Engine&)>& beforeScene = {}) {
     world = std::make_unique<GameWorld>(1, save.Path(), fps);
     if (!world->Booted()) {
       ADD_FAILURE() << "the game did not boot";
@@ -47,6 +50,15 @@ class AirBattleWorld {
       pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
       Container().RegisterSingleton<AsyncPooler>(pooler.Get());
     }
+    // The game starts (and asks for its first level) once the publisher's services are up: the
+    // scene is loaded after that, as the level's load would, so that the start's load request
+    // does not find the battle already running.
+    auto started = std::make_shared<bool>(false);
+    Game().EventStartGame.Add([started] { *started = true; });
+    for (int i = 0; i < 10 * Fps() && !*started; ++i) Step();
+    if (!*started) ADD_FAILURE() << "the game never started";
+    Step();
+    if (beforeScene) beforeScene(world->Engine());
     if (!world->Engine().Scenes().LoadScene(scene)) {
       ADD_FAILURE() << "no scene " << scene;
       return;

@@ -103,11 +103,14 @@ TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
   EXPECT_EQ(player->pathCreator.Get(), master->playerPath.Get());
   EXPECT_EQ(player->GetTransform().Parent(), master->playerContainer.Get());
   EXPECT_EQ(player->Owner().Layer(), 8);
-  // The aircraft points the camera states at itself.
+  // The aircraft points the camera states at itself; the gunner's views ride on its gun mount.
   auto cameras = world->Engine().FindFirst<Vantor::CameraController>();
-  for (auto state :
-       {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Bombing})
-    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform());
+  engine::Transform* mount = player->weaponSlots.at(0).weaponRotatorV.Get();
+  ASSERT_NE(mount, nullptr);
+  for (auto state : {Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Shoot})
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow->Parent(), mount) << static_cast<int>(state);
+  for (auto state : {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Bombing})
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform()) << static_cast<int>(state);
 }
 
 TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
