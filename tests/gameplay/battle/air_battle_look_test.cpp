@@ -57,14 +57,14 @@ class AirBattleLookTest : public ::testing::Test {
   void TearDown() override {
     if (render) render->AttachGraphics(nullptr);
   }
-  /// Where the player's aircraft will be `seconds` from now, plus `offset` in its own space.
+  /// `offset` in the player's aircraft's own space.
   engine::Vector3 Behind(engine::Vector3 offset) {
     const engine::Transform& t = player->GetTransform();
     return t.Position() + t.Rotation() * offset;
   }
-  /// The share of the pixels in the given part of the screen (fractions from the bottom left) whose
-  /// colour is far from `sky`.
-  float NotSky(float x0, float y0, float x1, float y1, engine::Vector3 sky = {0.6f, 0.8f, 0.95f}) {
+  /// The share of the pixels in the given part of the screen (fractions from the bottom left) that
+  /// are not the blue of sky or sea: something is drawn over them.
+  float NotSky(float x0, float y0, float x1, float y1) {
     std::vector<uint8_t> rgba;
     engine::Vector2Int size;
     EXPECT_TRUE(graphics->ReadPixels(rgba, size));
@@ -73,11 +73,9 @@ class AirBattleLookTest : public ::testing::Test {
       for (int x = static_cast<int>(x0 * size.x); x < static_cast<int>(x1 * size.x); x += 2) {
         size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
         engine::Vector3 c(rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f);
-        // Sky and sea are blue: far from blue is something drawn over them.
         bool blue = c.z > c.x + 0.12f;
         ++count;
         off += blue ? 0 : 1;
-        (void)sky;
       }
     return count ? static_cast<float>(off) / static_cast<float>(count) : 0;
   }
