@@ -14,21 +14,6 @@
 #include "gameplay/battle/air_battle_world.h"
 #include "gameplay/camera/camera_controller.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <dlfcn.h>
-namespace {
-// As in the render tests: Mesa's driver keeps a few allocations for the life of the process.
-const bool kPinnedGlDriver = [] {
-  for (const char* lib : {"libEGL_mesa.so.0", "libglapi.so.0", "libGLX_mesa.so.0",
-                          "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
-    dlopen(lib, RTLD_LAZY | RTLD_NODELETE);
-  return true;
-}();
-}  // namespace
-#endif
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;

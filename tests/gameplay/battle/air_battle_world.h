@@ -2,7 +2,7 @@
 // The shipped game booted on the headless host with the first air battle's scene loaded and its
 // pools filled: the world in which the air battle's rules are tried. It makes the player's aircraft
 // through the battle hub, enemy aircraft from their shipped data and templates, and weapons from
-// their shipped models, and awaits pooled objects. The frame rate is the test's choice.
+// their shipped models. The frame rate is the test's choice.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "common/pool/i_pool_object.h"
 #include "core/framework/zarn_inject.h"
 #include "core/framework/zarn_inject_container.h"
-#include "engine/async/scheduler.h"
 #include "engine/content/content.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_manager.h"
@@ -123,21 +122,6 @@ class AirBattleWorld {
     engine::Ref<Vantor::Weapon> weapon = made.GetComponent<Vantor::Weapon>();
     if (weapon) weapon->Prepare(data, owner);
     return weapon;
-  }
-
-  /// Runs `task` to its end (at most `frames` frames) and gives its result.
-  template <class T>
-  engine::Ref<T> Await(engine::Task<engine::Ref<T>> task, int frames = 10) {
-    auto result = std::make_shared<engine::Ref<T>>();
-    auto done = std::make_shared<bool>(false);
-    auto run = [](engine::Task<engine::Ref<T>> t, std::shared_ptr<engine::Ref<T>> out,
-                  std::shared_ptr<bool> finished) -> engine::Task<> {
-      *out = co_await t;
-      *finished = true;
-    };
-    engine::StartTask(*pooler, run(std::move(task), result, done));
-    for (int i = 0; i < frames && !*done; ++i) Step();
-    return *result;
   }
 
   TempDir save;
