@@ -57,18 +57,19 @@ void CharacterEnemyWeapon::Initialize() {
     return;
   }
   _weaponData = data->weaponData;
+  Target();
 }
 
-engine::Ref<engine::Transform> CharacterEnemyWeapon::Target() const {
+engine::Ref<engine::Transform> CharacterEnemyWeapon::Target() {
   // Read live: a revive replaces the player's aircraft, and the new one is the target.
-  if (!_battleMaster || !_battleMaster->player) return {};
-  return engine::Ref<engine::Transform>(_battleMaster->player->GetTransform());
+  _target = _battleMaster && _battleMaster->player ? engine::Ref<engine::Transform>(_battleMaster->player->GetTransform())
+                                                   : engine::Ref<engine::Transform>();
+  return _target;
 }
 
 bool CharacterEnemyWeapon::TargetInRange() const {
-  engine::Ref<engine::Transform> target = Target();
-  return target && _weaponData &&
-         engine::Distance(GetTransform().Position(), target->Position()) <= _weaponData->attackDistance;
+  return _target && _weaponData &&
+         engine::Distance(GetTransform().Position(), _target->Position()) <= _weaponData->attackDistance;
 }
 
 bool CharacterEnemyWeapon::MustStop() const {

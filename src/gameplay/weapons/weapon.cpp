@@ -43,9 +43,9 @@
 
 namespace Vantor {
 
-namespace {
+const int Weapon::EMISSION_COLOR = engine::Shader::PropertyToID("_EmissionColor");
 
-const int EMISSION_COLOR = engine::Shader::PropertyToID("_EmissionColor");
+namespace {
 
 /// Muzzle points without a flash keep their slot, so that the flashes stay indexed like the points.
 engine::Ref<engine::ParticleSystem> FlashOf(const engine::Ref<engine::Transform>& point) {

@@ -78,6 +78,8 @@ class Weapon : public engine::Component {
   static constexpr float kOverheatHeat = 0.98f;
   /// How much brighter than their material the muzzles glow at full heat.
   static constexpr float kEmissionBoost = 15;
+  /// The shader property id of "_EmissionColor", looked up once for the class.
+  static const int EMISSION_COLOR;
 
   std::vector<Barrel> barrels;
   /// Where shells fly out, used in turn; none: no shells.
