@@ -97,7 +97,7 @@ TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
   engine::Transform* mount = player->weaponSlots.at(0).weaponRotatorV.Get();
   ASSERT_NE(mount, nullptr);
   for (auto state : {Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Shoot})
-    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow->Parent()->Parent(), mount) << static_cast<int>(state);
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow->Parent(), mount) << static_cast<int>(state);
   for (auto state : {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Bombing})
     EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform()) << static_cast<int>(state);
 }

@@ -40,13 +40,21 @@ TEST(CharacterControllerAirBattleTest, DraggingRightAimsRightAndDraggingUpAimsUp
   aiming->MoveWeapon(-20, 15);
   EXPECT_GT(glm::dot(gunForward() - rest, body.Up()), 0.2f) << "up";
   // Far past the limits: held at them.
+  // Far past the limits: held at them (the bore sits a little above the mount's pitch, so that
+  // the rounds meet the aim).
+  const engine::Vector2 limits = player->weaponData->verticalLimits;
+  auto elevation = [&] {
+    engine::Vector3 f = gunForward();
+    float angle = engine::Angle(f, engine::ProjectOnPlane(f, body.Up()));
+    return glm::dot(f, body.Up()) < 0 ? -angle : angle;
+  };
   aiming->MoveWeapon(0, 1000);
-  float up = engine::Angle(gunForward(), engine::ProjectOnPlane(gunForward(), body.Up()));
-  EXPECT_NEAR(up, player->weaponData->verticalLimits.y, 0.5f);
+  EXPECT_FLOAT_EQ(aiming->RotationX(), limits.y);
+  EXPECT_NEAR(elevation(), limits.y, 3);
   aiming->MoveWeapon(1000, -1000);
-  float down = engine::Angle(gunForward(), engine::ProjectOnPlane(gunForward(), body.Up()));
-  EXPECT_NEAR(down, -player->weaponData->verticalLimits.x, 0.5f);
-  EXPECT_LT(glm::dot(gunForward(), body.Up()), 0);
+  EXPECT_FLOAT_EQ(aiming->RotationX(), limits.x);
+  EXPECT_FLOAT_EQ(aiming->RotationY(), player->weaponData->horizontalLimits.y);
+  EXPECT_NEAR(elevation(), limits.x, 3);
 
   // The gunner's view follows the gun round.
   w.StepSeconds(1);

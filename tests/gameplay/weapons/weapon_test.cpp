@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/data/game_settings.h"
 #include "gameplay/achievements/tutorial_master.h"
 #include "gameplay/aircraft/character_body_part.h"
 #include "gameplay/weapons/bullet.h"
@@ -193,6 +196,48 @@ TEST_F(WeaponHeatTest, ALauncherFiresOnlyWhenAskedAndCountsItsVolleys) {
   int flying = 0;
   for (auto& missile : w.Engine().FindAll<Vantor::BulletAutoAim>()) flying += missile->Owner().IsActiveInHierarchy();
   EXPECT_EQ(flying, static_cast<int>(weapon->barrels.size()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WeaponAimTest, TheGunFiresByItselfWhileTheAimIsOnAnEnemyAndTheCameraFollowsAfterAMoment) {
+  vantor::test::AirBattleWorld w;
+  ASSERT_TRUE(w.master);
+  engine::Ref<CharacterMaster> player = w.SpawnPlayer();
+  ASSERT_TRUE(player);
+  auto cameras = w.Engine().FindFirst<Vantor::CameraController>();
+  ASSERT_TRUE(cameras);
+  w.Game().CallEventStartLevel();
+  cameras->SwitchCamera(Vantor::VirtualCameraName::Game);
+  w.StepSeconds(1.2);
+  player->CallEventStopMove();  // everything holds still: the sweep of moving bodies is tried above
+  w.StepSeconds(1);
+  ASSERT_TRUE(player->weapon);
+  Weapon& gun = *player->weapon;
+  EXPECT_FALSE(gun.IsShooting());
+
+  w.Asset<Vantor::CharacterData>("Gunner")->health = 100000;
+  const engine::Transform& view = engine::Camera::Main()->GetTransform();
+  engine::Ref<CharacterMaster> enemy = w.MakeEnemy("Gunner", view.Position() + view.Forward() * 90.0f, -view.Forward());
+  ASSERT_TRUE(enemy);
+  w.Step(2);
+  EXPECT_TRUE(gun.IsShooting());
+  const float delay = w.Asset<Vantor::GameSettings>("GameSettings")->shootCameraSwitchDelay;
+  w.StepSeconds(delay * 0.6);
+  EXPECT_EQ(cameras->ActiveCamera(), Vantor::VirtualCameraName::Game);  // not yet
+  w.StepSeconds(delay * 0.6);
+  EXPECT_EQ(cameras->ActiveCamera(), Vantor::VirtualCameraName::Shoot);
+  w.StepSeconds(1);
+  EXPECT_GT(DamageTaken(*enemy), 0);
+
+  // The aim off it: the gun stops and, a moment later, the view widens again.
+  enemy->GetTransform().SetPosition(view.Position() + view.Up() * 500.0f);
+  w.Step(2);
+  EXPECT_FALSE(gun.IsShooting());
+  w.StepSeconds(delay + 0.1);
+  EXPECT_EQ(cameras->ActiveCamera(), Vantor::VirtualCameraName::Game);
 }
 
 }  // namespace
