@@ -65,8 +65,10 @@ TEST_P(RoundsMeetMovingEnemies, EveryRoundOfAVolleyHits) {
   w.Asset<Vantor::CharacterData>("Gunner")->health = 100000;
 
   const engine::Vector3 muzzle(0, 300, 0);
+  // Far enough that a closing enemy is still ahead of the gun at the last volley, and near enough
+  // that a round catches a receding one within its flight time.
   engine::Ref<CharacterMaster> enemy =
-      w.MakeEnemy("Gunner", muzzle + engine::Vector3(0, 0, 160), {0, 0, a.enemySpeed < 0 ? -1.0f : 1.0f});
+      w.MakeEnemy("Gunner", muzzle + engine::Vector3(0, 0, 260), {0, 0, a.enemySpeed < 0 ? -1.0f : 1.0f});
   ASSERT_TRUE(enemy);
   enemy->Owner().AddComponent<Glide>()->velocity = engine::Vector3(0, 0, a.enemySpeed);
   engine::Ref<Weapon> weapon = w.MakeWeapon(gun, player, muzzle);
@@ -79,7 +81,7 @@ TEST_P(RoundsMeetMovingEnemies, EveryRoundOfAVolleyHits) {
     weapon->Shoot();
     w.Step(framesBetween);
   }
-  w.StepSeconds(1.5);
+  w.StepSeconds(2.2);
   EXPECT_EQ(DamageTaken(*enemy), volleys * gun->damage)
       << a.fps << " fps, enemy at " << a.enemySpeed << " units a second";
   EXPECT_FALSE(enemy->isDestroyed());
@@ -91,12 +93,8 @@ std::string ApproachName(const ::testing::TestParamInfo<Approach>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEveryFrameRate, RoundsMeetMovingEnemies,
-                         ::testing::Values(Approach{60, 0.001f}, Approach{30, -60}, Approach{30, 45}), ApproachName);
-// At 60 and 144 frames a second the physics engine's sweep of a round misses an aircraft moved by
-// its transform between two steps: rounds fly through. These run again once the sweep of fast
-// bodies against moving kinematic ones is mended in the physics layer.
-INSTANTIATE_TEST_SUITE_P(DISABLED_AtHighFrameRates, RoundsMeetMovingEnemies,
-                         ::testing::Values(Approach{60, -60}, Approach{144, -60}, Approach{60, 45}, Approach{144, 45}),
+                         ::testing::Values(Approach{60, 0.001f}, Approach{30, -60}, Approach{60, -60}, Approach{144, -60},
+                                           Approach{30, 45}, Approach{60, 45}, Approach{144, 45}),
                          ApproachName);
 
 class WeaponHeatTest : public ::testing::Test {
