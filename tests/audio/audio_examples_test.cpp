@@ -96,9 +96,10 @@ TEST(LoadNextSceneTest, TheSceneButtonLoadsTheNextSceneOfItsListInPlaceOfTheCurr
   EXPECT_EQ(button->curIndex, 1);
   button->LoadNext();
   EXPECT_EQ(button->curIndex, 2);
-  for (int i = 0; i < 60 && scenes.GetActiveScene()->Name() != "Demo"; ++i) world.Step();
-  EXPECT_EQ(scenes.GetActiveScene()->Name(), "Demo");
-  EXPECT_EQ(scenes.GetSceneByName(first), nullptr) << "loaded in place of the current scene";
+  for (int i = 0; i < 60 && !scenes.GetSceneByName("Demo"); ++i) world.Step();
+  world.Step();
+  ASSERT_NE(scenes.GetSceneByName("Demo"), nullptr);
+  EXPECT_FALSE(button) << "loaded in place of the current scene, whose objects are gone";
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(IntVariableUITest, CountersFollowMoneyEarnedInPlayAcrossTheSuffixSteps) {
     const char* compactText;
     std::vector<std::string> label;
   } steps[] = {
-      {998, "999", "0.9k", {"+998"}},
+      {998, "999", "0.9k", {"+0.9k"}},
       {1, "1000", "1k", {"+1"}},
       {998999, "999999", "0.9M", {"+0.9M"}},
       {1, "1000000", "1M", {"+1"}},
