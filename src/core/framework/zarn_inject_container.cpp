@@ -74,6 +74,7 @@ void ZarnInjectContainer::RegisterSingleton(engine::Object* aInstance, std::type
   auto data = TypeData::Create(info, aType, true, aInstance);
   if (info && info->create && !info->isComponent) data->Factory = info->create;
   RegisterEntry(aType, aType, std::move(data), aKey);
+  _singletonOrder.push_back(aType);
 }
 
 void ZarnInjectContainer::UnRegister(std::type_index aType, std::optional<std::type_index> aInterfaceType) {
