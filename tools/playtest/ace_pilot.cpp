@@ -23,7 +23,7 @@ namespace {
 
 /// Finger speed per pixel of the target's distance from the sight, per second: the finger closes
 /// most of the gap in a third of a second and slows as the sight arrives.
-constexpr float kGain = 3.0f;
+constexpr float kGain = 1.5f;
 /// A target held so far gives way only to one this much nearer the sight.
 constexpr float kStickiness = 0.6f;
 /// A missile flies when the target is this near the sight, in screen widths.
