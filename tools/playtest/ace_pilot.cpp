@@ -80,7 +80,9 @@ engine::Ref<engine::Transform> AcePilot::PickTarget(engine::Vector2& offset) {
   engine::Vector2 centre = ScreenSize() * 0.5f;
   std::vector<engine::Ref<engine::Transform>> candidates;
   for (const auto& spawned : battle->enemies)
-    if (spawned.enemy && !spawned.enemy->isDestroyed()) candidates.push_back(&spawned.enemy->Owner().GetTransform());
+    if (spawned.enemy && !spawned.enemy->isDestroyed())
+      // The model, not the root: an enemy's model jinks about its root, and the eye follows what it sees.
+      candidates.push_back(spawned.enemy->model ? spawned.enemy->model : engine::Ref<engine::Transform>(&spawned.enemy->Owner().GetTransform()));
   for (const auto& target : battle->groundTargets)
     if (target && !target->isDestroyed() && target->transform()) candidates.push_back(target->transform());
 
