@@ -66,6 +66,7 @@ void ZarnInjectContainer::RegisterEntry(std::type_index aRequested, std::type_in
     }
   }
   _types[aRequested].insert_or_assign(key, aImplementation);
+  if (aData->IsSingleton && !aData->AutoRegistered) _singletonOrder.push_back(aRequested);
   _typeDatas[aImplementation] = std::move(aData);
 }
 
@@ -74,7 +75,6 @@ void ZarnInjectContainer::RegisterSingleton(engine::Object* aInstance, std::type
   auto data = TypeData::Create(info, aType, true, aInstance);
   if (info && info->create && !info->isComponent) data->Factory = info->create;
   RegisterEntry(aType, aType, std::move(data), aKey);
-  _singletonOrder.push_back(aType);
 }
 
 void ZarnInjectContainer::UnRegister(std::type_index aType, std::optional<std::type_index> aInterfaceType) {

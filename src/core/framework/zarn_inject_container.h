@@ -33,7 +33,7 @@ class ZarnInjectContainer : public engine::Object, public IInjectContainer, publ
   void* Inject(std::type_index aType, void* aObject) override;
 
   bool IsRegistered(std::type_index aType) const { return _types.count(aType) != 0; }
-  /// The types given to RegisterSingleton, in the order of the calls (start-up checks read it).
+  /// The types registered as singletons, in the order of the calls (start-up checks read it).
   const std::vector<std::type_index>& SingletonOrder() const { return _singletonOrder; }
 
  protected:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <typeindex>
 
 #include "audio/sound_manager.h"
@@ -101,10 +103,14 @@ TEST(Game, RegistersTheBootServicesInTheirOrder) {
                                         typeid(Vantor::TutorialMaster),
                                         typeid(SharedData),
                                         typeid(Korvane::RemoteConfigsLoader)};
-  std::vector<std::type_index> order = container->SingletonOrder();
-  ASSERT_GE(order.size(), expected.size());
-  order.erase(order.begin() + static_cast<long>(expected.size()), order.end());  // a level scene registers its own later
-  EXPECT_EQ(order, expected);
+  // From the bootstrapper's own entry on (the container may hold its own before it), by name.
+  std::vector<std::type_index> all = container->SingletonOrder();
+  auto from = std::find(all.begin(), all.end(), std::type_index(typeid(Korvane::Game)));
+  ASSERT_GE(all.end() - from, static_cast<long>(expected.size()));
+  std::vector<std::string> order, wanted;
+  for (auto it = from; it != from + static_cast<long>(expected.size()); ++it) order.push_back(it->name());
+  for (auto& t : expected) wanted.push_back(t.name());
+  EXPECT_EQ(order, wanted);  // a level scene registers its own hubs later
   // Each registration is the boot scene's own object.
   auto* locator = Zarnhold::Inject::ZarnInject::Locator();
   EXPECT_EQ(locator->Resolve<Korvane::UI::ScreenPointerManager>(),
