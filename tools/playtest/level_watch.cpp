@@ -1,7 +1,5 @@
 #include "level_watch.h"
 
-#include <sys/resource.h>
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -22,18 +20,6 @@
 #include "screens/main_menu/main_menu_view.h"
 
 namespace vantor::playtest {
-
-namespace {
-
-double RoundTo(double v, double step) { return std::round(v / step) / (1.0 / step); }
-
-double RssMb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
-
-}  // namespace
 
 LevelWatch::LevelWatch(engine::Engine& engine) : _engine(engine) {}
 
@@ -62,7 +48,7 @@ void LevelWatch::AfterStep() {
           {"tasks", _engine.GetScheduler().Count()},
           {"tweens", engine::TweenModule::Of(_engine).Count()},
           {"voices", sound ? sound->PlayingVoices() : 0},
-          {"rssMb", RoundTo(RssMb(), 0.1)}});
+          {"rssMb", Round(RssMb(), 0.1)}});
     _menuSinceResult = true;
   }
   _menuUp = up;
@@ -87,9 +73,9 @@ void LevelWatch::OnLevelComplete(bool isPlayerWin) {
         {"level", _levelNumber},
         {"kind", level && level->IsBombing() ? "bombing" : "air"},
         {"won", isPlayerWin},
-        {"seconds", RoundTo(_engine.GetTime().gameTime - _levelStart, 0.1)},
+        {"seconds", Round(_engine.GetTime().gameTime - _levelStart, 0.1)},
         {"levelMoney", hub ? hub->levelMoney() : 0},
-        {"health", RoundTo(health, 0.01)}});
+        {"health", Round(health, 0.01)}});
 }
 
 }  // namespace vantor::playtest

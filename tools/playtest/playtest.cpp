@@ -3,8 +3,6 @@
 // line and ends with a summary. Exit codes: 0 fine, 1 the run went wrong (an error was logged, or
 // the pilot went 300 s without a result), 2 bad options or content.
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,15 +33,11 @@
 namespace {
 
 using vantor::playtest::Options;
+using vantor::playtest::PeakMb;
+using vantor::playtest::Round;
 
 /// Real seconds of play without a result after which the pilot is taken to be stuck.
 constexpr double kStuckSeconds = 300;
-
-double PeakMb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
 
 std::filesystem::path MakeTempSave() {
   std::random_device rd;
@@ -53,8 +47,6 @@ std::filesystem::path MakeTempSave() {
     if (std::filesystem::create_directory(p)) return p;
   }
 }
-
-double Round(double v, double step) { return std::round(v / step) / (1.0 / step); }
 
 /// The --console lines, in order, on the booted game; false at the first that fails.
 bool RunConsole(const std::vector<std::string>& lines) {
