@@ -74,7 +74,9 @@ bool AcePilot::ShopOnce() {
 }
 
 engine::Ref<engine::Transform> AcePilot::PickTarget(engine::Vector2& offset) {
-  engine::Ref<Vantor::BattleMaster> battle = _engine.FindFirst<Vantor::BattleMaster>();
+  // Looked up again only when a new level scene has replaced the last one's hub.
+  if (!_battle) _battle = _engine.FindFirst<Vantor::BattleMaster>();
+  engine::Ref<Vantor::BattleMaster> battle = _battle;
   engine::Ref<engine::Camera> camera = engine::Camera::Main();
   if (!battle || !camera) return {};
   engine::Vector2 centre = ScreenSize() * 0.5f;

@@ -16,6 +16,10 @@ namespace engine {
 class Transform;
 }
 
+namespace Vantor {
+class BattleMaster;
+}
+
 namespace vantor::playtest {
 
 class AcePilot : public Pilot {
@@ -45,6 +49,7 @@ class AcePilot : public Pilot {
   };
 
   bool _shop;
+  engine::Ref<Vantor::BattleMaster> _battle;
   engine::Ref<engine::Transform> _target;
   std::deque<Sighting> _seen;
   double _lastFrame = -1;
