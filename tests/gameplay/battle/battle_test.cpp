@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "common/persistence/save_box.h"
 #include "common/pool/async_pooler.h"
 #include "common/util/settings.h"
@@ -23,6 +26,7 @@
 #include "gameplay/camera/update_camera_target.h"
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/level_data.h"
+#include "gameplay/data/level_library.h"
 #include "gameplay/flow/game_manager.h"
 #include "support/test_world.h"
 
@@ -48,6 +52,7 @@ class BattleTest : public ::testing::Test {
       pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
       Container().RegisterSingleton<AsyncPooler>(pooler.Get());
     }
+    if (beforeScene) beforeScene();
     ASSERT_NE(world->Engine().Scenes().LoadScene(scene), nullptr);
     master = world->Engine().FindFirst<BattleMaster>();
     ASSERT_TRUE(master);
@@ -66,6 +71,8 @@ class BattleTest : public ::testing::Test {
   std::unique_ptr<vantor::test::GameWorld> world;
   engine::Ref<AsyncPooler> pooler;
   engine::Ref<BattleMaster> master;
+  /// Runs after the boot and before the level scene loads.
+  std::function<void()> beforeScene;
 };
 
 TEST_F(BattleTest, TheLevelsHubIsInjectedWhileItsSceneIsLoaded) {
@@ -105,13 +112,25 @@ TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
   EXPECT_EQ(player->Owner().Layer(), 8);
   // The aircraft points the camera states at itself.
   auto cameras = world->Engine().FindFirst<Vantor::CameraController>();
-  for (auto state :
-       {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Bombing})
-    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform());
+  EXPECT_EQ(cameras->GetVirtualCamera(Vantor::VirtualCameraName::Wait)->follow.Get(), &player->GetTransform());
+  // The gunner's views hang behind the guns, so that they turn with the mounts.
+  for (auto [state, slot] : {std::pair{Vantor::VirtualCameraName::Game, 0}, std::pair{Vantor::VirtualCameraName::Bombing, 1}}) {
+    engine::Transform* follow = cameras->GetVirtualCamera(state)->follow.Get();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->IsChildOf(*player->weaponSlots[static_cast<size_t>(slot)].weaponRotatorV));
+  }
 }
 
 TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
-  Load("Level_Bombing_1", 2);
+  // The bombing run is not in the campaign's list yet: it is played as level 3 here.
+  beforeScene = [this] {
+    auto library = Settings::GetReference<Vantor::LevelLibrary>();
+    auto bombing = world->Engine().GetContent().Asset<Vantor::LevelData>("Level3");
+    ASSERT_TRUE(library && bombing);
+    library->levels.resize(2);
+    library->levels.push_back(bombing);
+  };
+  Load("Level_Bombing_1", 3);
   ASSERT_TRUE(master->levelData()->IsBombing());
   engine::Ref<CharacterMaster> old = Spawn();
   ASSERT_TRUE(old);
