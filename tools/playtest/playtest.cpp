@@ -17,6 +17,7 @@
 #include "common/persistence/save_box.h"
 #include "core/app/boot.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "engine/content/content_locator.h"
 #include "engine/debug/debug_console.h"
 #include "engine/host/screen_output.h"
@@ -164,7 +165,13 @@ int main(int argc, char** argv) {
           {"peakMb", Round(PeakMb(), 0.1)},
           {"maxDrawCalls", engine.Module<engine::RenderModule>() ? engine.Module<engine::RenderModule>()->MaxDrawCalls() : 0}};
       vantor::playtest::Emit(summary);
-      if (counts.errors > 0 || stuck) exitCode = 1;
+      // Content read late (model recipes, resources looked up by path) is still bad content.
+      if (!engine.GetContent().Ok()) {
+        engine::Log::Error(engine.GetContent().ErrorSummary());
+        exitCode = 2;
+      } else if (counts.errors > 0 || stuck) {
+        exitCode = 1;
+      }
     }
   }
   if (tempSave) std::filesystem::remove_all(save, ec);
