@@ -1,28 +1,28 @@
 #include "gameplay/achievements/battle_tutorial.h"
 
 #include "common/persistence/save_box.h"
-#include "core/app/menu.h"
-#include "core/framework/zarn_engine.h"
+#include "core/app/game.h"
+#include "core/app/menu_lookup.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/flow/game_manager.h"
+#include "screens/hud/in_game_controller.h"
 #include "template_screens/lobby/lobby_controller.h"
 
 namespace Vantor {
 
-namespace {
-std::shared_ptr<Korvane::LobbyController> Lobby() {
-  auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
-  return menu ? menu->Get<Korvane::LobbyController>() : nullptr;
+void BattleTutorial::Describe(engine::Fields<BattleTutorial>& f) {
+  f.Inject(&BattleTutorial::_gameManager).Inject(&BattleTutorial::_game);
 }
-}  // namespace
 
-void BattleTutorial::Describe(engine::Fields<BattleTutorial>& f) { f.Inject(&BattleTutorial::_gameManager); }
+std::shared_ptr<Korvane::LobbyController> BattleTutorial::Lobby() { return Korvane::FindInMenu(_lobbyController); }
 
 void BattleTutorial::OnCreate() {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  Lobby();
+  Korvane::FindInMenu(_inGameController);
   _swipeDetector = GetComponent<engine::SwipeDetector>();
   if (!_swipeDetector) engine::Log::Error("BattleTutorial on `" + Owner().Path() + "` has no SwipeDetector beside it");
 }

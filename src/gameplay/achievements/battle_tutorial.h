@@ -4,15 +4,23 @@
 // it returns with the tap hint; the next tap hides it for good. For anyone else it switches itself
 // off at level start. It listens to the swipe-and-tap detector on its own object.
 
+#include <memory>
+
 #include "engine/async/task.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/input/swipe_detector.h"
 #include "engine/scene/component.h"
 
+namespace Korvane {
+class Game;
+class LobbyController;
+}  // namespace Korvane
+
 namespace Vantor {
 
 class GameManager;
+class InGameController;
 
 class BattleTutorial : public engine::Component {
  public:
@@ -36,8 +44,13 @@ class BattleTutorial : public engine::Component {
 
  private:
   engine::Task<> ShowTapHintAfterDelay();
+  std::shared_ptr<Korvane::LobbyController> Lobby();
 
   engine::Ref<GameManager> _gameManager;
+  engine::Ref<Korvane::Game> _game;
+  std::weak_ptr<Korvane::LobbyController> _lobbyController;
+  /// The HUD under the lobby; the lobby's hands lie over it, so it is left as it is.
+  std::weak_ptr<InGameController> _inGameController;
   engine::Ref<engine::SwipeDetector> _swipeDetector;
   bool _firstTutorialComplete = false;
   bool _dragHintShown = false;
