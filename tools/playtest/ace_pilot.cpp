@@ -16,6 +16,8 @@
 #include "screens/hud/in_game_controller.h"
 #include "screens/hud/in_game_view.h"
 #include "screens/hud/tap_handler.h"
+#include "template_screens/lobby/lobby_controller.h"
+#include "template_screens/lobby/lobby_view.h"
 
 namespace vantor::playtest {
 
@@ -57,13 +59,30 @@ void AcePilot::Decide() {
     if (now - _menuAt < kMenuLook) return;
     if (!ShopOnce()) Press(PlayButton());
   } else if (Playing()) {
-    Aim();
+    if (!AnswerTapHint()) Aim();
   } else {
     Lift();
     _target = {};
     _seen.clear();
   }
   _lastFrame = now;
+}
+
+bool AcePilot::AnswerTapHint() {
+  std::shared_ptr<Korvane::Menu> menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
+  auto lobby = menu ? menu->Get<Korvane::LobbyController>() : nullptr;
+  bool asked = lobby && lobby->View() && lobby->isVisible() && lobby->View()->tutorialTap &&
+               lobby->View()->tutorialTap->IsActiveSelf() && lobby->View()->Alpha() > 0.9f;
+  if (!asked) {
+    _tapHintSince = -1;
+    return false;
+  }
+  double now = Now();
+  if (_tapHintSince < 0) _tapHintSince = now;
+  if (now - _tapHintSince < kReaction) return false;
+  Lift();
+  Tap(ScreenSize() * 0.5f);
+  return true;
 }
 
 bool AcePilot::ShopOnce() {

@@ -3,7 +3,7 @@
 // a finger that moves at most 1.5 screen widths a second, fires a missile when the launcher is
 // ready and a target is near the sight, buys every upgrade it can afford (unless told not to
 // shop), and takes every video that is offered and ready: the win screen's claim, the fail
-// screen's revive and the shop's bonus.
+// screen's revive and the shop's bonus. When the first level's hint asks for a tap, it taps.
 
 #include <deque>
 #include <optional>
@@ -42,6 +42,8 @@ class AcePilot : public Pilot {
   /// Where a finger starts a drag: a point of the drag surface that no button covers.
   std::optional<engine::Vector2> DragStart() const;
   bool ShopOnce();
+  /// The lobby's tap hand is up and has been seen for a reaction: one tap in the middle.
+  bool AnswerTapHint();
 
   struct Sighting {
     double at;
@@ -56,6 +58,7 @@ class AcePilot : public Pilot {
   double _lastMissile = -1e9;
   bool _menuSeen = false;
   double _menuAt = 0;
+  double _tapHintSince = -1;
 };
 
 }  // namespace vantor::playtest

@@ -81,8 +81,9 @@ void LevelWatch::WatchLobby() {
   if (!lobby || !lobby->View()) return;
   Korvane::LobbyView& view = *lobby->View();
   float alpha = lobby->isVisible() ? view.Alpha() : 0.0f;
-  // A hand on a lobby that is fading out is as good as gone: the player has done what it asked.
-  bool leaving = alpha < _lobbyAlpha;
+  // A hand on a lobby that is fading out is as good as gone: the player has done what it asked. (A
+  // showing restarts the fade-in from nothing: that drop is no leaving.)
+  bool leaving = alpha < _lobbyAlpha && alpha > _lobbyAlpha - 0.5f;
   _lobbyAlpha = alpha;
   std::string hand = "none";
   if (lobby->isVisible() && !leaving) {

@@ -28,7 +28,10 @@ void BattleTutorial::OnCreate() {
 }
 
 void BattleTutorial::OnEnable() {
-  if (_gameManager) _gameManager->EventStartLevel.Add(this, &BattleTutorial::TryShowTutorial);
+  if (_gameManager) {
+    _gameManager->EventStartLevel.Add(this, &BattleTutorial::TryShowTutorial);
+    _gameManager->EventLevelComplete.Add(this, &BattleTutorial::OnLevelComplete);
+  }
   if (_swipeDetector) {
     _swipeDetector->EventSwipe.Add(this, &BattleTutorial::OnSwipeDetected);
     _swipeDetector->EventTap.Add(this, &BattleTutorial::OnTapDetected);
@@ -36,11 +39,26 @@ void BattleTutorial::OnEnable() {
 }
 
 void BattleTutorial::OnDisable() {
-  if (_gameManager) _gameManager->EventStartLevel.Remove(this, &BattleTutorial::TryShowTutorial);
+  if (_gameManager) {
+    _gameManager->EventStartLevel.Remove(this, &BattleTutorial::TryShowTutorial);
+    _gameManager->EventLevelComplete.Remove(this, &BattleTutorial::OnLevelComplete);
+  }
   if (_swipeDetector) {
     _swipeDetector->EventSwipe.Remove(this, &BattleTutorial::OnSwipeDetected);
     _swipeDetector->EventTap.Remove(this, &BattleTutorial::OnTapDetected);
   }
+  // The level scene going away takes its hint along.
+  HideHint();
+}
+
+void BattleTutorial::OnLevelComplete(bool) { HideHint(); }
+
+void BattleTutorial::HideHint() {
+  StopAllRoutines();
+  _dragHintShown = false;
+  if (!_hintUp) return;
+  _hintUp = false;
+  if (auto lobby = Lobby()) lobby->Hide();
 }
 
 void BattleTutorial::TryShowTutorial() {
@@ -51,6 +69,7 @@ void BattleTutorial::TryShowTutorial() {
   if (auto lobby = Lobby()) {
     lobby->ShowDragTutorial(true).ShowTapTutorial(false).Show();
     _dragHintShown = true;
+    _hintUp = true;
   }
 }
 
@@ -71,6 +90,9 @@ engine::Task<> BattleTutorial::ShowTapHintAfterDelay() {
 
 void BattleTutorial::OnTapDetected() {
   if (!_firstTutorialComplete) return;
+  // A tap before the tap hint has come keeps it from coming.
+  StopAllRoutines();
+  _hintUp = false;
   if (auto lobby = Lobby()) lobby->Hide();
   SetEnabled(false);
 }

@@ -268,6 +268,33 @@ TEST_F(FirstLevelTutorialTest, ASwipeToTheRightCountsAsWell) {
   EXPECT_FALSE(DragHand());
 }
 
+TEST_F(FirstLevelTutorialTest, AHintStillUpWhenTheLevelEndsGoesWithItAndOneStillToComeNeverComes) {
+  Start(0);
+  w->Game().CallEventStartLevel();
+  ASSERT_TRUE(DragHand());
+  w->Game().CallEventLevelComplete(false);  // lost without a swipe
+  w->StepSeconds(0.6);
+  EXPECT_FALSE(lobby->isVisible());
+
+  w->SpawnPlayer();  // the next try
+  w->Game().CallEventStartLevel();
+  ASSERT_TRUE(lobby->isVisible() && DragHand());
+  Swipe({300, 400}, {100, 400});
+  w->Game().CallEventLevelComplete(true);  // within the 0.2 s before the tap hint
+  w->StepSeconds(0.6);
+  EXPECT_FALSE(lobby->isVisible());
+}
+
+TEST_F(FirstLevelTutorialTest, ATapBeforeTheTapHintKeepsItAway) {
+  Start(0);
+  w->Game().CallEventStartLevel();
+  Swipe({300, 400}, {100, 400});
+  Tap();  // 0.1 s after the swipe
+  w->StepSeconds(0.6);
+  EXPECT_FALSE(lobby->isVisible());
+  EXPECT_FALSE(tutorial->IsEnabled());
+}
+
 TEST_F(FirstLevelTutorialTest, APlayerWhoHasWonALevelNeverSeesIt) {
   Start(1);
   w->Game().CallEventStartLevel();
