@@ -59,6 +59,7 @@ void LevelWatch::AfterStep() {
           {"voices", sound ? sound->PlayingVoices() : 0},
           {"rssMb", Round(RssMb(), 0.1)}});
     _menuSinceResult = true;
+    ShotAfter("menu", 0);
   }
   _menuUp = up;
   WatchLobby();
@@ -112,7 +113,8 @@ void LevelWatch::WatchMedalsAndWin() {
   _medalsOnHud = medals;
   auto win = menu->Get<Korvane::UI::WinController>();
   bool winUp = win && win->View() && win->View()->IsActiveAndEnabled() && win->View()->IsVisible();
-  if (winUp && !_winUp) ShotAfter("win", 0.6);
+  // At once: the ace presses the claim as soon as the screen has settled.
+  if (winUp && !_winUp) ShotAfter("win", 0);
   _winUp = winUp;
 }
 

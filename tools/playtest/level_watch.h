@@ -3,7 +3,7 @@
 // has settled, a `result` line once a level's result is saved, a `lobby` line each time the
 // lobby's hint hand comes or goes, and the count of results and the time since the last one, by
 // which the run decides when to stop or that it is stuck. It names the pictures worth taking: the
-// hint hands, each new medal on the HUD and the win screen.
+// hint hands, each new medal on the HUD, the win screen and the settled menu.
 
 #include <cstdint>
 #include <functional>
