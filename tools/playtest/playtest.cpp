@@ -23,6 +23,7 @@
 #include "engine/host/screen_output.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
+#include "gallery.h"
 #include "report.h"
 #include "services/publisher/publisher_sdk.h"
 #include "state_hash.h"
@@ -36,6 +37,7 @@ struct Options {
   std::string save;
   std::string content;
   std::string shots;
+  std::string gallery;
   std::string size = "414x896";
   bool window = false;
   std::string ads = "reward";
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
   app.add_option("--save", o.save, "save folder (default: a fresh temporary one, removed afterwards)");
   app.add_option("--content", o.content, "content folder (default: the shipped one)");
   app.add_option("--shots", o.shots, "folder for a PNG of each screen as it settles and of every 2 s of play");
+  app.add_option("--gallery", o.gallery,
+                 "instead of playing, a PNG of every screen and popup at four screen shapes in this folder");
   app.add_option("--size", o.size, "screen size WxH in pixels")->capture_default_str();
   app.add_flag("--window", o.window, "draw every frame in a real window, unthrottled");
   app.add_option("--ads", o.ads, "rewarded videos are watched to the end, closed early, or never load")
@@ -106,6 +110,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantor-playtest: no content folder found%s%s\n", o.content.empty() ? "" : " at ",
                  o.content.c_str());
     return 2;
+  }
+  if (!o.gallery.empty()) {
+    RegisterGameTypes();
+    return vantor::playtest::RunGallery({o.gallery, content, o.seed, o.fps});
   }
   engine::Vector2Int screen;
   char by = 0, rest = 0;
