@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -69,15 +68,6 @@ const Shape kShapes[] = {{"9x16", {414, 736}}, {"9x19.5", {414, 896}}, {"9x21", 
 /// Seconds the game runs after booting before the first picture: the publisher's stand-in starts,
 /// the first video loads and the first level (where the game loads one) is up.
 constexpr double kBootSeconds = 6;
-
-std::filesystem::path MakeTempSave() {
-  std::random_device rd;
-  auto base = std::filesystem::temp_directory_path();
-  for (;;) {
-    auto p = base / ("vantor-gallery-" + std::to_string(rd()));
-    if (std::filesystem::create_directory(p)) return p;
-  }
-}
 
 /// One screen of the gallery: what opens it with its content, how long it takes to settle, and
 /// what closes it again (and how long that takes) so that the next one is seen alone.
@@ -436,7 +426,9 @@ std::vector<Exhibit> Gallery::Exhibits() {
 /// One shape: a fresh save, the game booted on it and drawn offscreen. -1 when the game did not
 /// boot, else the pictures written (with `aOk` false when one failed).
 int RunShape(const GalleryOptions& aOptions, const Shape& aShape, bool& aOk) {
-  std::filesystem::path save = MakeTempSave();
+  std::filesystem::path save = aOptions.save / aShape.name;
+  std::error_code ec;
+  std::filesystem::create_directories(save, ec);
   int written = -1;
   {
     engine::HeadlessHost host(aOptions.fps, aShape.size);
@@ -459,8 +451,6 @@ int RunShape(const GalleryOptions& aOptions, const Shape& aShape, bool& aOk) {
       engine::RenderModule::Of(engine).AttachGraphics(nullptr);
     }
   }
-  std::error_code ec;
-  std::filesystem::remove_all(save, ec);
   return written;
 }
 

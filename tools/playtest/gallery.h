@@ -13,6 +13,8 @@ struct GalleryOptions {
   /// Where the pictures go; made when missing.
   std::filesystem::path dir;
   std::filesystem::path content;
+  /// Each shape plays on a save of its own in a folder below this one, named after the shape.
+  std::filesystem::path save;
   uint64_t seed = 1;
   int fps = 60;
 };

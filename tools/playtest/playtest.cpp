@@ -111,10 +111,6 @@ int main(int argc, char** argv) {
                  o.content.c_str());
     return 2;
   }
-  if (!o.gallery.empty()) {
-    RegisterGameTypes();
-    return vantor::playtest::RunGallery({o.gallery, content, o.seed, o.fps});
-  }
   engine::Vector2Int screen;
   char by = 0, rest = 0;
   if (std::sscanf(o.size.c_str(), "%d%c%d%c", &screen.x, &by, &screen.y, &rest) != 3 || (by != 'x' && by != 'X') ||
@@ -127,6 +123,12 @@ int main(int argc, char** argv) {
   std::filesystem::path save = tempSave ? MakeTempSave() : std::filesystem::path(o.save);
   std::error_code ec;
   std::filesystem::create_directories(save, ec);
+  if (!o.gallery.empty()) {
+    RegisterGameTypes();
+    int code = vantor::playtest::RunGallery({o.gallery, content, save, o.seed, o.fps});
+    if (tempSave) std::filesystem::remove_all(save, ec);
+    return code;
+  }
 
   RegisterGameTypes();  // before the engine reads content, which names these types
   int exitCode = 0;
