@@ -90,8 +90,7 @@ engine::Task<> BattleTutorial::ShowTapHintAfterDelay() {
 
 void BattleTutorial::OnTapDetected() {
   if (!_firstTutorialComplete) return;
-  // A tap before the tap hint has come keeps it from coming.
-  StopAllRoutines();
+  // Disabling also stops a tap hint still to come.
   _hintUp = false;
   if (auto lobby = Lobby()) lobby->Hide();
   SetEnabled(false);
