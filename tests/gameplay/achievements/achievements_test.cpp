@@ -329,6 +329,19 @@ TEST(OneShotTutorialText, ShowsOncePerLevelOnTheLevelsBelowItsLimit) {
     force ? master->CallEventForceStartTutorial(name) : master->CallEventTryStartTutorial(name);
     return top->text;
   };
+  // The T key forces the tutorial its hub names, once in a level like any other ask.
+  ASSERT_EQ(master->debugTutorialName, "Overheat");
+  w.Game().CallEventStartLevel();
+  w.StepSeconds(1);  // the level's own start text has come and gone by
+  for (const std::string& expected : {texts["Overheat"], std::string()}) {
+    top->text.clear();
+    w.Engine().GetInput().PressKey(engine::Key::T);
+    w.Step();
+    w.Engine().GetInput().ReleaseKey(engine::Key::T);
+    w.Step();
+    EXPECT_EQ(top->text, expected);
+  }
+
   for (int level : {1, 9, 10, 11}) {
     Korvane::SaveBox box = Korvane::SaveBoxLoader::Load();
     box.displayLevelIndex = level;
