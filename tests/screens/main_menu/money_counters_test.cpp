@@ -122,12 +122,11 @@ TEST(MoneyCounters, TheWinCounterShowsThePayOutOnceTheCoinsHaveLanded) {
   world.Press(win->View()->claimButton);
   world.StepSeconds(1);  // the video: nothing paid yet
   EXPECT_EQ(Read(view).text, "1000");
-  bool flew = false;
   for (int i = 0; i < 8 * 60 && world.Money() == 1000; ++i) world.Step();
-  flew = Flying(*labels) == std::vector<std::string>{"+190"};
   ASSERT_EQ(world.Money(), 1190);  // three times the 95, less what was paid during play
   EXPECT_EQ(Read(view).text, "1190");
-  EXPECT_TRUE(flew) << "the pay-out flew no \"+190\"";
+  EXPECT_EQ(Read(view).icon, "ui/coins");
+  EXPECT_EQ(Flying(*labels), std::vector<std::string>{"+190"});
 }
 
 }  // namespace
