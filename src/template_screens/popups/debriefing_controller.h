@@ -23,6 +23,7 @@ class InGameController;
 }
 
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
@@ -75,7 +76,7 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   int _totalReward = kDefaultReward;
   bool _wasRewarded = false;
   /// The pending reveal of the no-thanks button.
-  std::shared_ptr<Zarnhold::Core::DelayedCall> _noThanksCall;
+  std::shared_ptr<Zarnhold::Core::DelayedCall<>> _noThanksCall;
   engine::Ref<engine::UIRoot> _widgetRoot;
   engine::Ref<Korvane::LevelManager> _levelManager;
 };

@@ -19,6 +19,7 @@ class UIRoot;
 }
 
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
@@ -50,7 +51,7 @@ class RateUsController : public IController, public Zarnhold::Core::ISystem {
   engine::Ref<RateUsView> _view;
   bool _isHasHandlers = false;
   std::function<void()> _nextCallback;
-  std::shared_ptr<Zarnhold::Core::DelayedCall> _maybeLaterCall;
+  std::shared_ptr<Zarnhold::Core::DelayedCall<>> _maybeLaterCall;
   engine::Ref<engine::UIRoot> _widgetRoot;
 };
 
