@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/persistence/save_box.h"
 #include "common/pool/async_pooler.h"
 #include "common/util/settings.h"
@@ -23,6 +25,7 @@
 #include "gameplay/camera/update_camera_target.h"
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/level_data.h"
+#include "gameplay/data/level_library.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/battle/air_battle_world.h"
 #include "support/test_world.h"
@@ -38,7 +41,7 @@ class BattleTest : public ::testing::Test {
   /// Boots the game at level `displayLevel` with a pool (the boot scene's, or one made here), and
   /// loads `scene`.
   void Load(const std::string& scene, int displayLevel = 1) {
-    battle = std::make_unique<vantor::test::AirBattleWorld>(60, scene, displayLevel);
+    battle = std::make_unique<vantor::test::AirBattleWorld>(60, scene, displayLevel, beforeScene);
     world = battle->world.get();
     pooler = battle->pooler;
     master = battle->master;
@@ -55,6 +58,8 @@ class BattleTest : public ::testing::Test {
   vantor::test::GameWorld* world = nullptr;
   engine::Ref<AsyncPooler> pooler;
   engine::Ref<BattleMaster> master;
+  /// Runs after the boot and before the level scene loads.
+  std::function<void(engine::Engine&)> beforeScene;
 };
 
 TEST_F(BattleTest, TheLevelsHubIsInjectedWhileItsSceneIsLoaded) {
@@ -103,7 +108,15 @@ TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
 }
 
 TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
-  Load("Level_Bombing_1", 2);
+  // The bombing run is not in the campaign's list yet: it is played as level 3 here.
+  beforeScene = [](engine::Engine& engine) {
+    auto library = Settings::GetReference<Vantor::LevelLibrary>();
+    auto bombing = engine.GetContent().Asset<Vantor::LevelData>("Level3");
+    ASSERT_TRUE(library && bombing);
+    library->levels.resize(2);
+    library->levels.push_back(bombing);
+  };
+  Load("Level_Bombing_1", 3);
   ASSERT_TRUE(master->levelData()->IsBombing());
   engine::Ref<CharacterMaster> old = Spawn();
   ASSERT_TRUE(old);
