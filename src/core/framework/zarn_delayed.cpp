@@ -12,8 +12,8 @@ namespace Zarnhold::Core {
 
 namespace {
 struct DelayedState {
-  bool isInitialized = false;
-  std::shared_ptr<ZarnDelayedCallScenario> scenario;
+  bool _isInitialized = false;
+  std::shared_ptr<ZarnDelayedCallScenario> _scenario;
 };
 DelayedState& State() { return engine::Engine::Current().Slot<DelayedState>(); }
 }  // namespace
@@ -92,11 +92,11 @@ void ZarnDelayedCallScenario::Execute() {
 
 std::shared_ptr<ZarnDelayedCallScenario> ZarnDelayed::Scenario() {
   DelayedState& s = State();
-  if (!s.isInitialized) {
-    s.isInitialized = true;
-    s.scenario = ZarnEngine::Add<ZarnDelayedCallScenario>(-1);
+  if (!s._isInitialized) {
+    s._isInitialized = true;
+    s._scenario = ZarnEngine::Add<ZarnDelayedCallScenario>(-1);
   }
-  return s.scenario;
+  return s._scenario;
 }
 
 void ZarnDelayed::RequireCallback(bool aHasCallback) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/app/game.h"
 #include "core/app/object_factory.h"
 #include "engine/base/ref.h"
 #include "engine/scene/engine.h"
@@ -20,6 +21,11 @@ class TemplateScreen {
  public:
   /// The offsets of every template view's anchoring: left, top, right, bottom.
   static constexpr float kOverhang = 10;
+
+  /// The UI root of the injected bootstrapper; none before it is injected.
+  static engine::Ref<engine::UIRoot> RootOf(const engine::Ref<Game>& aGame) {
+    return aGame ? aGame->WidgetRoot() : engine::Ref<engine::UIRoot>();
+  }
 
   /// The view T made from the template at `aPath` under the root (at the scene's root without one),
   /// anchored over the root when `aAnchor`, hidden when `aHide`; none when the path holds no template.

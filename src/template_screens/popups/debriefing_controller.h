@@ -14,10 +14,6 @@
 #include "engine/base/types.h"
 #include "template_screens/popups/debriefing_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Vantor {
 class InGameController;
 }
@@ -28,6 +24,8 @@ class DelayedCall;
 }
 
 namespace Korvane {
+
+class Game;
 
 class FlyingCoinsController;
 class LevelManager;
@@ -50,8 +48,9 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   int TotalReward() const { return _totalReward; }
   bool WasRewarded() const { return _wasRewarded; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
   const engine::Ref<Korvane::LevelManager>& LevelManager() const { return _levelManager; }
   void SetLevelManager(engine::Ref<Korvane::LevelManager> aManager) { _levelManager = std::move(aManager); }
 
@@ -77,7 +76,7 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   bool _wasRewarded = false;
   /// The pending reveal of the no-thanks button.
   std::shared_ptr<Zarnhold::Core::DelayedCall<>> _noThanksCall;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
   engine::Ref<Korvane::LevelManager> _levelManager;
 };
 
