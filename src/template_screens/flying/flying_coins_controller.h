@@ -25,6 +25,7 @@ class UIRoot;
 
 namespace Korvane {
 
+class Game;
 class FlyingCoinsView;
 
 class FlyingCoinsController : public IController, public Zarnhold::Core::ISystem, public Zarnhold::Core::IExecuteSystem {
@@ -60,8 +61,11 @@ class FlyingCoinsController : public IController, public Zarnhold::Core::ISystem
   int SpawnCount() const { return _spawnCount; }
   const std::vector<engine::Ref<FlyingCoin>>& Pool() const { return _coinsPool; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper, whose UI root parents the view.
+  const engine::Ref<Korvane::Game>& Game() const { return _game; }
+  void SetGame(engine::Ref<Korvane::Game> aGame) { _game = std::move(aGame); }
+  /// The bootstrapper's UI root (none without a bootstrapper).
+  engine::Ref<engine::UIRoot> WidgetRoot() const;
 
  private:
   void FillPool();
@@ -78,7 +82,7 @@ class FlyingCoinsController : public IController, public Zarnhold::Core::ISystem
   int _spawnCount = 0;
   bool _burstOver = false;  // the last burst had no coins: a completion set now runs at once
   engine::Ref<engine::Camera> _worldCamera;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Korvane::Game> _game;
 };
 
 }  // namespace Korvane

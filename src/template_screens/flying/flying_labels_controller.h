@@ -27,6 +27,7 @@ class UIRoot;
 
 namespace Korvane {
 
+class Game;
 class FlyingLabelsView;
 
 class FlyingLabelsController : public IController, public Zarnhold::Core::ISystem, public Zarnhold::Core::IExecuteSystem {
@@ -70,8 +71,11 @@ class FlyingLabelsController : public IController, public Zarnhold::Core::ISyste
   const engine::Ref<FlyingLabelsView>& View() const { return _view; }
   const std::vector<engine::Ref<FlyingLabel>>& Pool() const { return _labelsPool; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper, whose UI root parents the view.
+  const engine::Ref<Korvane::Game>& Game() const { return _game; }
+  void SetGame(engine::Ref<Korvane::Game> aGame) { _game = std::move(aGame); }
+  /// The bootstrapper's UI root (none without a bootstrapper).
+  engine::Ref<engine::UIRoot> WidgetRoot() const;
 
  private:
   /// Puts the label over the world point (following it with `aLockToTarget`) and shows it.
@@ -84,7 +88,7 @@ class FlyingLabelsController : public IController, public Zarnhold::Core::ISyste
   /// The framework's family of label entities, taken when the controller is added.
   Zarnhold::Core::ZarnNodeList<LabelNode>* _labelNodes = nullptr;
   engine::Ref<engine::Camera> _worldCamera;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Korvane::Game> _game;
 };
 
 }  // namespace Korvane

@@ -9,13 +9,17 @@
 namespace Korvane {
 
 void HealthBarController::Describe(engine::Fields<HealthBarController>& f) {
-  f.InjectProperty("WidgetRoot", &HealthBarController::SetWidgetRoot);
+  f.InjectProperty("Game", &HealthBarController::SetGame);
+}
+
+engine::Ref<engine::UIRoot> HealthBarController::WidgetRoot() const {
+  return _game ? _game->WidgetRoot() : engine::Ref<engine::UIRoot>();
 }
 
 void HealthBarController::AddedToEngine() {
   _worldCamera = engine::Camera::Main();
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<HealthBarView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<HealthBarView>(kViewPath, _game);
 }
 
 void HealthBarController::RemovedFromEngine() { TemplateScreen::DestroyView(_view); }
@@ -76,7 +80,7 @@ HealthBarController& HealthBarController::SetScale(int aBarIndex, float aValue) 
 }
 
 engine::Vector3 HealthBarController::ConvertToUICoordinates(engine::Vector3 aWorldPosition) {
-  return UISpace::ConvertToUICoordinates(_worldCamera, _widgetRoot.Get(), aWorldPosition);
+  return UISpace::ConvertToUICoordinates(_worldCamera, WidgetRoot().Get(), aWorldPosition);
 }
 
 }  // namespace Korvane

@@ -19,6 +19,7 @@ class UIRoot;
 
 namespace Korvane {
 
+class Game;
 class HealthBarController : public IController, public Zarnhold::Core::ISystem {
  public:
   static constexpr const char* kViewPath = "UI/HealthBarView/HealthBarView";
@@ -45,13 +46,16 @@ class HealthBarController : public IController, public Zarnhold::Core::ISystem {
   engine::Vector3 ConvertToUICoordinates(engine::Vector3 aWorldPosition);
 
   const engine::Ref<HealthBarView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper, whose UI root parents the view.
+  const engine::Ref<Korvane::Game>& Game() const { return _game; }
+  void SetGame(engine::Ref<Korvane::Game> aGame) { _game = std::move(aGame); }
+  /// The bootstrapper's UI root (none without a bootstrapper).
+  engine::Ref<engine::UIRoot> WidgetRoot() const;
 
  private:
   engine::Ref<HealthBarView> _view;
   engine::Ref<engine::Camera> _worldCamera;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Korvane::Game> _game;
 };
 
 }  // namespace Korvane

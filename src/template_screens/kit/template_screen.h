@@ -1,13 +1,14 @@
 #pragma once
 // The shape every template screen shares: a plain controller (a screen controller and a framework
-// system) that, when the Menu adds it, injects itself, creates its widget view from a resource path
-// under the UI root, anchors the view over the root so that it overhangs it by 10 units on every
+// system) that, when the Menu adds it, injects itself (the bootstrapper among its properties),
+// creates its widget view from a resource path under the bootstrapper's UI root, anchors the view over the root so that it overhangs it by 10 units on every
 // side, and hides it. The controller owns the view and destroys it when it is removed. One-shot
 // callbacks are moved out, cleared and run once.
 
 #include <functional>
 #include <string_view>
 
+#include "core/app/game.h"
 #include "core/app/object_factory.h"
 #include "engine/base/ref.h"
 #include "engine/scene/engine.h"
@@ -32,6 +33,13 @@ class TemplateScreen {
     if (aAnchor && aRoot) view->SetAnchor(aRoot->Owner(), -kOverhang, kOverhang, kOverhang, -kOverhang);
     if (aHide) view->SetActive(false);
     return view;
+  }
+
+  /// The same under the UI root of the bootstrapper `aGame` (at the scene's root without one).
+  template <class TView>
+  static engine::Ref<TView> CreateView(std::string_view aPath, const engine::Ref<Game>& aGame, bool aAnchor = true,
+                                       bool aHide = true) {
+    return CreateView<TView>(aPath, aGame ? aGame->WidgetRoot() : engine::Ref<engine::UIRoot>(), aAnchor, aHide);
   }
 
   /// Destroys the view's object (at the end of the frame) and forgets the view.

@@ -14,10 +14,6 @@
 #include "engine/base/types.h"
 #include "template_screens/popups/debriefing_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Vantor {
 class InGameController;
 }
@@ -28,14 +24,13 @@ class DelayedCall;
 
 namespace Korvane {
 
+class Game;
 class FlyingCoinsController;
 class LevelManager;
 
 class DebriefingController : public IController, public Zarnhold::Core::ISystem, public Zarnhold::Core::IExecuteSystem {
  public:
   static constexpr const char* kViewPath = "UI/DebriefingView/DebriefingView";
-  /// The reward before the multiplier.
-  static constexpr int kDefaultReward = 50;
   static void Describe(engine::Fields<DebriefingController>& f);
 
   void AddedToEngine() override;
@@ -49,8 +44,9 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   int TotalReward() const { return _totalReward; }
   bool WasRewarded() const { return _wasRewarded; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper, whose UI root parents the view.
+  const engine::Ref<Korvane::Game>& Game() const { return _game; }
+  void SetGame(engine::Ref<Korvane::Game> aGame) { _game = std::move(aGame); }
   const engine::Ref<Korvane::LevelManager>& LevelManager() const { return _levelManager; }
   void SetLevelManager(engine::Ref<Korvane::LevelManager> aManager) { _levelManager = std::move(aManager); }
 
@@ -66,17 +62,20 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   void LoadNextLevel();
   void KillNoThanksCall();
 
+  /// The reward before the multiplier.
+  static constexpr int _defaultReward = 50;
+
   engine::Ref<DebriefingView> _view;
   std::weak_ptr<FlyingCoinsController> _coins;
   /// The HUD's controller, found at creation and kept.
   std::weak_ptr<Vantor::InGameController> _ingame;
   bool _isHasHandlers = false;
   SaveBox _saveBox;
-  int _totalReward = kDefaultReward;
+  int _totalReward = _defaultReward;
   bool _wasRewarded = false;
   /// The pending reveal of the no-thanks button.
   std::shared_ptr<Zarnhold::Core::DelayedCall> _noThanksCall;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Korvane::Game> _game;
   engine::Ref<Korvane::LevelManager> _levelManager;
 };
 

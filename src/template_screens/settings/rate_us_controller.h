@@ -14,16 +14,13 @@
 #include "engine/base/types.h"
 #include "template_screens/settings/rate_us_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Zarnhold::Core {
 class DelayedCall;
 }
 
 namespace Korvane {
 
+class Game;
 class RateUsController : public IController, public Zarnhold::Core::ISystem {
  public:
   static constexpr const char* kViewPath = "UI/RateUsView/RateUsView";
@@ -36,8 +33,9 @@ class RateUsController : public IController, public Zarnhold::Core::ISystem {
   RateUsController& OnNext(std::function<void()> aCallback);
 
   const engine::Ref<RateUsView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper, whose UI root parents the view.
+  const engine::Ref<Korvane::Game>& Game() const { return _game; }
+  void SetGame(engine::Ref<Korvane::Game> aGame) { _game = std::move(aGame); }
 
  private:
   void AddHandlers();
@@ -51,7 +49,7 @@ class RateUsController : public IController, public Zarnhold::Core::ISystem {
   bool _isHasHandlers = false;
   std::function<void()> _nextCallback;
   std::shared_ptr<Zarnhold::Core::DelayedCall> _maybeLaterCall;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Korvane::Game> _game;
 };
 
 }  // namespace Korvane

@@ -25,17 +25,18 @@ constexpr float kNextDelay = 0.25f;
 }  // namespace
 
 void SettingsController::Describe(engine::Fields<SettingsController>& f) {
-  f.InjectProperty("WidgetRoot", &SettingsController::SetWidgetRoot);
+  f.InjectProperty("Game", &SettingsController::SetGame);
 }
 
 void SettingsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<SettingsView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<SettingsView>(kViewPath, _game);
 }
 
 void SettingsController::RemovedFromEngine() {
   RemoveHandlers();
   TemplateScreen::DestroyView(_view);
+  _saveBox = SaveBox{};
 }
 
 std::string SettingsController::ApplicationVersion() { return VANTOR_VERSION; }

@@ -227,7 +227,8 @@ TEST(RateUsPopup, OpenedFromSettingsItRatesLogsAndBringsFreshSettingsBack) {
 TEST(RateUsPopup, MaybeLaterComesAfterTwoAndAHalfSecondsAndCloses) {
   SettingsWorld w;
   int nexts = 0;
-  w.rateUs->OnNext([&] { ++nexts; }).Show();
+  // A callback set again before the popup closes replaces the first one.
+  w.rateUs->OnNext([&] { nexts += 100; }).OnNext([&] { ++nexts; }).Show();
   Korvane::RateUsView& rate = *w.rateUs->View();
   w.world.StepSeconds(2.4);
   EXPECT_FALSE(rate.btnMaybeLater->Owner().IsActiveSelf());
