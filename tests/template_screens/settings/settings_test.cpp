@@ -243,6 +243,15 @@ TEST(RateUsPopup, MaybeLaterComesAfterTwoAndAHalfSecondsAndCloses) {
   // A rating that the smiley table has no entry for shows none; the popup still closes.
   w.rateUs->OnNext([&] { ++nexts; }).Show();
   w.world.StepSeconds(0.6);
+  // Stars chosen again while they shrink away stay: the shrink that was under way is dropped.
+  w.Tap(*rate.Stars()[4]);
+  w.world.StepSeconds(0.3);
+  w.Tap(*rate.Stars()[0]);
+  w.Tap(*rate.Stars()[3]);
+  w.world.StepSeconds(0.3);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(rate.Stars()[static_cast<size_t>(i)]->sprStar->Owner().IsActiveSelf(), i <= 3) << i;
+  EXPECT_EQ(rate.GetStarsAmount(), 4);
   rate.ratingSmiles.resize(2);
   w.Tap(*rate.Stars()[4]);
   w.Tap(*rate.btnRate);
