@@ -1,7 +1,7 @@
 #pragma once
 // The shape every template screen shares: a plain controller (a screen controller and a framework
-// system) that, when the Menu adds it, injects itself, creates its widget view from a resource path
-// under the UI root, anchors the view over the root so that it overhangs it by 10 units on every
+// system) that, when the Menu adds it, injects itself (the bootstrapper among its properties),
+// creates its widget view from a resource path under the bootstrapper's UI root, anchors the view over the root so that it overhangs it by 10 units on every
 // side, and hides it. The controller owns the view and destroys it when it is removed. One-shot
 // callbacks are moved out, cleared and run once.
 
