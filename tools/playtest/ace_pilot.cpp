@@ -33,6 +33,8 @@ namespace {
 constexpr float kGain = 1.5f;
 /// A target held so far gives way only to one this much nearer the sight.
 constexpr float kStickiness = 0.6f;
+/// Seconds between two looks at which part of the target to aim at.
+constexpr double kAimLook = 0.1;
 /// An incoming missile counts as this much nearer the sight than it is, as it must go first.
 constexpr float kMissileUrgency = 0.5f;
 /// A missile flies when the target is this near the sight, in screen widths.
@@ -192,6 +194,14 @@ std::optional<engine::Vector3> AcePilot::AimPoint(const Vantor::CharacterMaster&
                                                   bool fresh) {
   engine::Vector3 eye = camera.GetTransform().Position();
   if (fresh) _aimPart = {};
+  // The eye looks again a few times a second, not every frame: between looks the sight stays
+  // on what it chose.
+  double now = Now();
+  if (!fresh && now - _aimLookedAt < kAimLook) {
+    if (_aimPart && !_aimPart->isDestroyed() && _aimPart->transform()) return PartCentre(*_aimPart->transform());
+    if (!_aimPart) return std::nullopt;
+  }
+  _aimLookedAt = now;
   // The middle of the aircraft while a round there would hurt it (or would fly clear), as most
   // aircraft are hit there; past a shield or armour in the way, another part.
   if (!_aimPart && enemy.model) {

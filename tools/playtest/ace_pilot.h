@@ -68,6 +68,7 @@ class AcePilot : public Pilot {
   engine::Ref<Korvane::UI::ScreenPointerManager> _pointers;
   engine::Ref<engine::Transform> _target;
   engine::Ref<Vantor::ICanDamage> _aimPart;
+  double _aimLookedAt = -1e9;
   std::deque<Sighting> _seen;
   double _lastFrame = -1;
   double _lastMissile = -1e9;
