@@ -3,7 +3,10 @@
 // a finger that moves at most 1.5 screen widths a second, fires a missile when the launcher is
 // ready and a target is near the sight, buys every upgrade it can afford (unless told not to
 // shop), and takes every video that is offered and ready: the win screen's claim, the fail
-// screen's revive and the shop's bonus.
+// screen's revive and the shop's bonus. As a person would, it shoots down the missiles marked on
+// the screen before they hit, moves the sight off a shield or armour that only pings onto a part
+// that it sees and that rounds hurt, and takes the other way on from a video button that answered
+// nothing (no video was ready).
 
 #include <deque>
 #include <optional>
