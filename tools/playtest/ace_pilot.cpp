@@ -1,5 +1,7 @@
 #include "ace_pilot.h"
 
+#include "ace_pickups.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -87,6 +89,9 @@ engine::Ref<engine::Transform> AcePilot::PickTarget(engine::Vector2& offset) {
       candidates.push_back(spawned.enemy->model ? spawned.enemy->model : engine::Ref<engine::Transform>(&spawned.enemy->Owner().GetTransform()));
   for (const auto& target : battle->groundTargets)
     if (target && !target->isDestroyed() && target->transform()) candidates.push_back(target->transform());
+  // A pickup is gone in seconds: while one is on screen, it comes first.
+  std::vector<engine::Ref<engine::Transform>> pickups = VisiblePickups(_engine, *camera, ScreenSize());
+  if (!pickups.empty()) candidates = std::move(pickups);
 
   engine::Ref<engine::Transform> best;
   float bestDistance = 0;
