@@ -4,14 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/persistence/save_box.h"
-#include "common/pool/async_pooler.h"
 #include "common/util/settings.h"
-#include "core/framework/zarn_inject.h"
-#include "core/framework/zarn_inject_container.h"
 #include "engine/content/content.h"
 #include "engine/physics/box_collider.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/aircraft/character_master.h"
@@ -23,6 +18,7 @@
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/game_settings.h"
 #include "gameplay/flow/game_manager.h"
+#include "support/level_boot.h"
 #include "support/test_world.h"
 
 namespace {
@@ -37,22 +33,8 @@ class BonusTest : public ::testing::Test {
   void Load(int displayLevel) {
     world = std::make_unique<vantor::test::GameWorld>(1, save.Path());
     ASSERT_TRUE(world->Booted());
-    Korvane::SaveBox box = Korvane::SaveBoxLoader::Load();
-    box.displayLevelIndex = displayLevel;
-    Korvane::SaveBoxLoader::Write(box);
-    auto& container =
-        *dynamic_cast<Zarnhold::Inject::ZarnInjectContainer*>(Zarnhold::Inject::ZarnInject::Container());
-    if (!container.IsRegistered(typeid(AsyncPooler))) {
-      auto pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
-      container.RegisterSingleton<AsyncPooler>(pooler.Get());
-    }
-    ASSERT_NE(world->Engine().Scenes().LoadScene("Level_Air_1"), nullptr);
-    master = world->Engine().FindFirst<BattleMaster>();
+    master = vantor::test::BootToLevel(*world, displayLevel);
     ASSERT_TRUE(master);
-    world->Step();
-    Vantor::GameManager::Instance()->CallEventLevelPrepare();
-    world->Step(2);
-    ASSERT_TRUE(master->player);
   }
   engine::Ref<BonusData> Data(const char* name) { return world->Engine().GetContent().Asset<BonusData>(name); }
   /// An enemy of the shipped kind `name`, shot down by the player.
@@ -108,9 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Intervals, DropRuleTest,
 
 TEST_F(BonusTest, APickupFacesThePlayerAndIsCollectedOnceEvenWhenTwoRoundsHitItInOneStep) {
   Load(2);
-  engine::Ref<CharacterMaster> player = master->player;
-  int added = 0;
-  player->EventAddBonus.Add([&](engine::Ref<BonusData>) { ++added; });
   engine::Ref<Bonus> bonus = Drop("FireRateBonus");
   auto collider = bonus->Owner().GetComponent<engine::BoxCollider>();
   int health = Data("FireRateBonus")->health;
@@ -126,6 +105,9 @@ TEST_F(BonusTest, APickupFacesThePlayerAndIsCollectedOnceEvenWhenTwoRoundsHitItI
   EXPECT_TRUE(collider->IsEnabled());
   EXPECT_TRUE(bonus->model->IsActiveSelf());
 
+  engine::Ref<CharacterMaster> player = master->player;
+  int added = 0;
+  player->EventAddBonus.Add([&](engine::Ref<BonusData>) { ++added; });
   bonus->Damage(health, {});
   bonus->Damage(health, {});  // the second round of the same step
   EXPECT_EQ(added, 1);

@@ -5,19 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 
-#include "common/persistence/save_box.h"
-#include "common/pool/async_pooler.h"
-#include "core/framework/zarn_inject.h"
-#include "core/framework/zarn_inject_container.h"
 #include "engine/content/content.h"
 #include "engine/path/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/scene/scene_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -32,6 +28,7 @@
 #include "gameplay/ground/ground_target_destroy.h"
 #include "gameplay/ground/ground_target_master.h"
 #include "gameplay/ground/ground_target_weapon.h"
+#include "support/level_boot.h"
 #include "support/test_world.h"
 
 namespace {
@@ -44,31 +41,24 @@ using Vantor::GroundTargetMaster;
 
 class BombingRunTest : public ::testing::Test {
  protected:
-  /// Boots the game at level 3 (the first bombing run), loads its scene and makes the aircraft.
-  void SetUp() override {
+  /// Boots the game at level 3 (the first bombing run) and loads its scene; `edit` changes the
+  /// level's data before the game prepares the level as the menu comes up: the aircraft is made and
+  /// the first targets are placed.
+  void Begin(const std::function<void(Vantor::LevelData&)>& edit = {}) {
     world = std::make_unique<vantor::test::GameWorld>(1, save.Path());
     ASSERT_TRUE(world->Booted());
-    Korvane::SaveBox box = Korvane::SaveBoxLoader::Load();
-    box.displayLevelIndex = 3;
-    Korvane::SaveBoxLoader::Write(box);
-    auto& container =
-        *dynamic_cast<Zarnhold::Inject::ZarnInjectContainer*>(Zarnhold::Inject::ZarnInject::Container());
-    if (!container.IsRegistered(typeid(AsyncPooler))) {
-      auto pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
-      container.RegisterSingleton<AsyncPooler>(pooler.Get());
-    }
-    ASSERT_NE(world->Engine().Scenes().LoadScene("Level_Bombing_1"), nullptr);
-    master = world->Engine().FindFirst<BattleMaster>();
+    master = vantor::test::BootToLevel(*world, 3, edit, [](BattleMaster& m) {
+      auto g = m.GetComponent<BattleGroundTargets>();
+      return g && (g->InitialTargetsCount() > 0 || g->IsAllTargetsSpawned());
+    });
     ASSERT_TRUE(master);
-    ground = world->Engine().FindFirst<BattleGroundTargets>();
-    ASSERT_TRUE(ground);
     ASSERT_TRUE(master->levelData()->IsBombing());
-    world->Step();
-    GameManager::Instance()->CallEventLevelPrepare();
-    world->Step(2);
+    ground = master->GetComponent<BattleGroundTargets>();
     player = master->player;
-    ASSERT_TRUE(player);
+    StepUntilArrived();
   }
+  /// No targets of the level's own: the test places its own.
+  static void NoGroups(Vantor::LevelData& level) { level.groundTargets.clear(); }
 
   Vantor::LevelData& Level() { return *master->levelData(); }
   engine::Vector3 PathPoint(float d) { return master->playerPath->GetPointAtDistance(d, engine::EndOfPathInstruction::Loop); }
@@ -110,15 +100,13 @@ class BombingRunTest : public ::testing::Test {
 };
 
 TEST_F(BombingRunTest, TargetsArePlacedAlongThePathByDistanceGroupAfterGroup) {
-  Level().groundTargets = {Group(3, {"templates/ground/bunker"}), Group(2, {"templates/ground/flak_gun"})};
-  Level().spawnDistanceIntervalRange = {100, 100};
-  Level().startDistance = 50;
-  Level().spawnDistance = 300;
-  HoldPlayerAt(0);
-
   // The menu's fill: at 150 and 250, hidden until play starts.
-  GameManager::Instance()->CallEventSpawnInitialObjects();
-  StepUntilArrived();
+  Begin([](Vantor::LevelData& level) {
+    level.groundTargets = {Group(3, {"templates/ground/bunker"}), Group(2, {"templates/ground/flak_gun"})};
+    level.spawnDistanceIntervalRange = {100, 100};
+    level.startDistance = 50;
+    level.spawnDistance = 300;
+  });
   ASSERT_EQ(ground->SpawnedTargets().size(), 2u);
   for (auto& t : ground->SpawnedTargets()) EXPECT_FALSE(t->IsActiveSelf());
   EXPECT_FLOAT_EQ(ground->LastSpawnDistance(), 250);
@@ -155,21 +143,26 @@ TEST_F(BombingRunTest, TargetsArePlacedAlongThePathByDistanceGroupAfterGroup) {
 }
 
 TEST_F(BombingRunTest, AGroupLongerThanThePathGoesOnFromItsStartAndTheRunEndsOnceNearTheLastTarget) {
+  Begin([&](Vantor::LevelData& level) {
+    level.groundTargets = {Group(1000, {"templates/ground/cargo_ship"})};
+    level.spawnDistanceIntervalRange = {100, 100};
+    level.startDistance = 0;
+    level.spawnDistance = 350;  // the first at 100, 200 and 300 m
+  });
   float length = master->playerPath->Length();
-  int count = static_cast<int>(length / 100) + 3;  // the group runs 200 to 300 m past the path's end
-  Level().groundTargets = {Group(count, {"templates/ground/cargo_ship"})};
-  Level().spawnDistanceIntervalRange = {100, 100};
-  Level().startDistance = 0;
-  Level().spawnDistance = 150;
+  // The group runs 500 to 600 m past the path's end. Targets past the end stand where the path
+  // starts again; those placed while the aircraft has not yet looped are far behind it and go at
+  // once, the rest wait for it on its second lap.
+  int count = static_cast<int>(length / 100) + 6;
+  Level().groundTargets[0].spawnCount = count;
   HoldPlayerAt(0);
-  GameManager::Instance()->CallEventSpawnInitialObjects();
-  StepUntilArrived();  // the first at 100 m
   ground->OnLevelStart();
   world->Step(2);
 
   std::vector<bool> results;
   GameManager::Instance()->EventLevelComplete.Add([&](bool win) { results.push_back(win); });
-  // The aircraft flies on in 100 m hops, round the loop as well; one target comes per hop.
+  // The aircraft flies on in 100 m hops, round the loop as well; one target comes per hop, and
+  // the request that closes the run comes 250 m before the last target.
   float d = 0;
   for (; !ground->IsAllTargetsSpawned() && d < 3 * length; d += 100) {
     HoldPlayerAt(d);
@@ -201,37 +194,42 @@ TEST_F(BombingRunTest, AGroupLongerThanThePathGoesOnFromItsStartAndTheRunEndsOnc
 }
 
 TEST_F(BombingRunTest, WithEveryTargetGoneTheRunStillEndsWhereTheLastOneStood) {
-  Level().groundTargets = {Group(2, {"templates/ground/bunker"})};
-  Level().spawnDistanceIntervalRange = {100, 100};
-  Level().startDistance = 50;
-  Level().spawnDistance = 300;
+  // The menu's fill places both, at 150 and 250, and its next request closes the run.
+  Begin([](Vantor::LevelData& level) {
+    level.groundTargets = {Group(2, {"templates/ground/bunker"})};
+    level.spawnDistanceIntervalRange = {100, 100};
+    level.startDistance = 50;
+    level.spawnDistance = 500;
+  });
+  ASSERT_TRUE(ground->IsAllTargetsSpawned());
   HoldPlayerAt(0);
-  GameManager::Instance()->CallEventSpawnInitialObjects();
-  StepUntilArrived();
   ground->OnLevelStart();
   world->Step(2);
+  HoldPlayerAt(0);
   std::vector<bool> results;
   GameManager::Instance()->EventLevelComplete.Add([&](bool win) { results.push_back(win); });
-  HoldPlayerAt(60);  // the request after the last group
   world->Step(2);
-  ASSERT_TRUE(ground->IsAllTargetsSpawned());
+  EXPECT_TRUE(results.empty());  // 250 m from the last target
   for (auto& t : ground->SpawnedTargets()) engine::Destroy(t.Get());
   world->Step(2);
   ASSERT_TRUE(ground->SpawnedTargets().empty());
+  float closing = ground->LastSpawnDistance();
+  HoldPlayerAt(closing - 210);
+  world->Step(2);
   EXPECT_TRUE(results.empty());
-  HoldPlayerAt(ground->LastSpawnDistance() - 150);
-  world->Step(3);
+  HoldPlayerAt(closing - 190);  // within 200 m of the point that closed the run
+  world->Step(2);
   EXPECT_EQ(results, std::vector<bool>{true});
 }
 
 TEST_F(BombingRunTest, FarBehindTargetsAreClearedAndThoseAheadStay) {
-  Level().groundTargets = {Group(2, {"templates/ground/bunker"})};
-  Level().spawnDistanceIntervalRange = {700, 700};
-  Level().startDistance = 0;
-  Level().spawnDistance = 1500;
+  Begin([](Vantor::LevelData& level) {
+    level.groundTargets = {Group(2, {"templates/ground/bunker"})};
+    level.spawnDistanceIntervalRange = {700, 700};
+    level.startDistance = 0;
+    level.spawnDistance = 1500;  // at 700 and 1400
+  });
   HoldPlayerAt(0);
-  GameManager::Instance()->CallEventSpawnInitialObjects();
-  StepUntilArrived();  // at 700 and 1400
   ground->OnLevelStart();
   world->Step(2);
   HoldPlayerAt(700 + 700);  // the first is 700 m behind, the second right below
@@ -249,6 +247,7 @@ struct StyleCase {
 class DestructionStyleTest : public BombingRunTest, public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(DestructionStyleTest, AKillDestroysOncePaysOnceAndBreaksUpInItsStyle) {
+  Begin(NoGroups);
   HoldPlayerAt(0);
   engine::Vector3 at = PathPoint(400);  // at sea, for the ships
   at.y = 0;
@@ -321,6 +320,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedTargets, DestructionStyleTest,
                          });
 
 TEST_F(BombingRunTest, AChainExplosionReachesItsNeighboursOnceAndStopsWhereNothingExplodes) {
+  Begin(NoGroups);
   HoldPlayerAt(0);
   engine::Vector3 base = PathPoint(200);
   base.y = 2;
@@ -367,6 +367,7 @@ struct RoundCounter {
 };
 
 TEST_F(BombingRunTest, ATurretMarksChargesFiresAndFallsSilentOnceThePlayerHasPassed) {
+  Begin(NoGroups);
   HoldPlayerAt(100);
   engine::Vector3 at = PathPoint(250);  // 150 m ahead, within its 230 m reach
   at.y = 2;
@@ -375,10 +376,9 @@ TEST_F(BombingRunTest, ATurretMarksChargesFiresAndFallsSilentOnceThePlayerHasPas
   auto turret = target->GetComponent<Vantor::GroundTargetWeapon>();
   engine::Transform* mark = target->Owner().GetTransform().Find("AttackMark/Mark");
   ASSERT_TRUE(turret && mark);
-  EXPECT_FALSE(mark->Owner().IsActiveSelf());  // hidden until the attack
   RoundCounter rounds;
   world->Step();
-  EXPECT_TRUE(turret->IsAttacking());
+  EXPECT_TRUE(turret->IsAttacking());  // the aircraft is within reach at once
   EXPECT_TRUE(mark->Owner().IsActiveSelf());
   const auto& weapon = *target->data->weaponData;
   for (double t = 0; t < weapon.attackDelay - 0.1; t += 1.0 / 60) {
@@ -405,6 +405,7 @@ TEST_F(BombingRunTest, ATurretMarksChargesFiresAndFallsSilentOnceThePlayerHasPas
 }
 
 TEST_F(BombingRunTest, AnIdleTurretTakesAimAtTheAircraftThatAReviveBrings) {
+  Begin(NoGroups);
   HoldPlayerAt(0);
   engine::Vector3 at = PathPoint(900);  // far out of reach
   at.y = 2;
@@ -412,6 +413,7 @@ TEST_F(BombingRunTest, AnIdleTurretTakesAimAtTheAircraftThatAReviveBrings) {
   auto turret = target->GetComponent<Vantor::GroundTargetWeapon>();
   world->Step();
   EXPECT_FALSE(turret->IsAttacking());
+  EXPECT_FALSE(target->Owner().GetTransform().Find("AttackMark/Mark")->Owner().IsActiveSelf());  // hidden until then
   engine::Ref<CharacterMaster> old = player;
   GameManager::Instance()->CallEventPlayerRevive();
   world->Step(2);
@@ -424,3 +426,5 @@ TEST_F(BombingRunTest, AnIdleTurretTakesAimAtTheAircraftThatAReviveBrings) {
 }
 
 }  // namespace
+
+
