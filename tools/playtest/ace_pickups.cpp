@@ -4,8 +4,15 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
 #include "gameplay/bonus/bonus.h"
+#include "gameplay/ground/ground_target_master.h"
 
 namespace vantor::playtest {
+
+engine::Ref<engine::Transform> GroundAimPoint(const Vantor::ITarget& target) {
+  if (auto ground = dynamic_cast<const Vantor::GroundTargetMaster*>(&target); ground && ground->pointerTarget)
+    return ground->pointerTarget;
+  return target.transform();
+}
 
 std::vector<engine::Ref<engine::Transform>> VisiblePickups(engine::Engine& engine, const engine::Camera& camera,
                                                            engine::Vector2 screen) {

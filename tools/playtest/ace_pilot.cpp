@@ -88,7 +88,7 @@ engine::Ref<engine::Transform> AcePilot::PickTarget(engine::Vector2& offset) {
       // The model, not the root: an enemy's model jinks about its root, and the eye follows what it sees.
       candidates.push_back(spawned.enemy->model ? spawned.enemy->model : engine::Ref<engine::Transform>(&spawned.enemy->Owner().GetTransform()));
   for (const auto& target : battle->groundTargets)
-    if (target && !target->isDestroyed() && target->transform()) candidates.push_back(target->transform());
+    if (target && !target->isDestroyed() && target->transform()) candidates.push_back(GroundAimPoint(*target));
   // A pickup is gone in seconds: while one is on screen, it comes first.
   std::vector<engine::Ref<engine::Transform>> pickups = VisiblePickups(_engine, *camera, ScreenSize());
   if (!pickups.empty()) candidates = std::move(pickups);
