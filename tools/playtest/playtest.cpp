@@ -23,6 +23,7 @@
 #include "engine/host/screen_output.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/prefs.h"
 #include "game_types.h"
 #include "idle_pilot.h"
 #include "level_watch.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
       double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
       double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
       double max = sorted.empty() ? 0 : sorted.back();
+      // The run's last save comes before the summary, which counts a failed one among the errors.
+      engine::Prefs::FlushIfOpen();
       engine::Log::Counts counts = engine::Log::GetCounts();
       nlohmann::ordered_json summary{
           {"event", "summary"},
