@@ -10,6 +10,7 @@
 
 #include "engine/host/offscreen_graphics.h"
 #include "engine/render/render_module.h"
+#include "gameplay/achievements/battle_tutorial.h"
 #include "gameplay/aircraft/character_body_part.h"
 #include "gameplay/battle/air_battle_world.h"
 #include "gameplay/camera/camera_controller.h"
@@ -33,6 +34,9 @@ class AirBattleLookTest : public ::testing::Test {
     graphics->SetDrawEveryFrame(true);
     player = w.SpawnPlayer();
     ASSERT_TRUE(player);
+    // The first level's drag hint would lie over the top of the view: these pictures are of the
+    // battle itself, as a player past the tutorial sees it.
+    if (auto tutorial = w.Engine().FindFirst<Vantor::BattleTutorial>()) tutorial->SetEnabled(false);
     w.Game().CallEventStartLevel();
     cameras = w.Engine().FindFirst<Vantor::CameraController>();
     ASSERT_TRUE(cameras);

@@ -25,6 +25,7 @@
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/weapon_data.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/game_manager_level.h"
 #include "gameplay/weapons/weapon.h"
 #include "support/test_world.h"
 
@@ -49,6 +50,10 @@ class AirBattleWorld {
       pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
       Container().RegisterSingleton<AsyncPooler>(pooler.Get());
     }
+    // The level's life cycle is the test's own here: it loads the scene and raises the level's
+    // events itself, so the boot scene's life cycle stays out of it (it would load the level's
+    // scene a second time at the start and answer the test's events with screens).
+    if (auto level = world->Engine().FindFirst<Vantor::GameManagerLevel>()) level->SetEnabled(false);
     // The game starts (and asks for its first level) once the publisher's services are up: the
     // scene is loaded after that, as the level's load would, so that the start's load request
     // does not find the battle already running.

@@ -103,8 +103,8 @@ class WeaponHeatTest : public ::testing::Test {
     ASSERT_TRUE(w.master);
     player = w.SpawnPlayer();
     ASSERT_TRUE(player);
-    tutorials = w.Engine().CreateObject("Tutorials").AddComponent<Vantor::TutorialMaster>();
-    w.Container().RegisterSingleton<Vantor::TutorialMaster>(tutorials.Get());
+    // The boot scene's tutorial master, which the weapons ask for their hints.
+    tutorials = Zarnhold::Inject::ZarnInject::Locator()->Resolve<Vantor::TutorialMaster>();
     tutorials->EventTryStartTutorial.Add([this](std::string name) { asked.push_back(name); });
     gun = w.Asset<WeaponData>("TailGunLight");
     ASSERT_TRUE(gun);
