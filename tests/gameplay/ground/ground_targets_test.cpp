@@ -28,6 +28,11 @@
 #include "gameplay/ground/ground_target_destroy.h"
 #include "gameplay/ground/ground_target_master.h"
 #include "gameplay/ground/ground_target_weapon.h"
+#include "core/app/menu.h"
+#include "core/framework/zarn_engine.h"
+#include "engine/ui/text.h"
+#include "screens/hud/in_game_controller.h"
+#include "screens/hud/in_game_view.h"
 #include "support/level_boot.h"
 #include "support/test_world.h"
 
@@ -425,6 +430,19 @@ TEST_F(BombingRunTest, AnIdleTurretTakesAimAtTheAircraftThatAReviveBrings) {
   EXPECT_TRUE(turret->IsAttacking());
 }
 
+// The HUD counts waves only where there are waves: from the start of an air battle, never on a run.
+TEST(BombingHudTest, TheWaveCounterShowsInAnAirBattleAndNotOnABombingRun) {
+  for (auto [level, shown] : {std::pair{1, true}, std::pair{3, false}}) {
+    vantor::test::TempDir save;
+    vantor::test::GameWorld world(1, save.Path());
+    ASSERT_TRUE(vantor::test::BootToLevel(world, level)) << level;
+    GameManager::Instance()->CallEventStartLevel();
+    world.StepSeconds(4);
+    auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
+    auto hud = menu ? menu->Get<Vantor::InGameController>() : nullptr;
+    ASSERT_TRUE(hud && hud->View()) << level;
+    EXPECT_EQ(hud->View()->waveCounterText->Owner().IsActiveSelf(), shown) << level;
+  }
+}
+
 }  // namespace
-
-
