@@ -1,6 +1,7 @@
 // The bombing run on the shipped game: ground targets placed along the player's path by distance
 // (also past the path's end, where it loops), the run ending once near the last target, the three
-// destruction styles of the shipped targets, chain explosions, and turrets that lose their target.
+// destruction styles of the shipped targets, chain explosions, turrets that lose their target, the
+// belly gun's rounds meeting its sight, and a HUD without a wave counter.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,17 @@
 #include <set>
 #include <string>
 
+#include "core/app/menu.h"
+#include "core/framework/zarn_engine.h"
 #include "engine/content/content.h"
 #include "engine/path/bezier_path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "gameplay/aircraft/character_master.h"
 #include "gameplay/battle/battle_master.h"
 #include "gameplay/data/ground_target_data.h"
@@ -28,9 +33,7 @@
 #include "gameplay/ground/ground_target_destroy.h"
 #include "gameplay/ground/ground_target_master.h"
 #include "gameplay/ground/ground_target_weapon.h"
-#include "core/app/menu.h"
-#include "core/framework/zarn_engine.h"
-#include "engine/ui/text.h"
+#include "gameplay/weapons/weapon.h"
 #include "screens/hud/in_game_controller.h"
 #include "screens/hud/in_game_view.h"
 #include "support/level_boot.h"
@@ -443,6 +446,30 @@ TEST(BombingHudTest, TheWaveCounterShowsInAnAirBattleAndNotOnABombingRun) {
     ASSERT_TRUE(hud && hud->View()) << level;
     EXPECT_EQ(hud->View()->waveCounterText->Owner().IsActiveSelf(), shown) << level;
   }
+}
+
+// The belly gunner's eye sits above and behind the breech: the mount lowers the barrels so that the
+// rounds pass through the point under the aim at the distances the targets are taken at.
+TEST(BellyGunTest, TheRoundsMeetThePointUnderTheAim) {
+  vantor::test::TempDir save;
+  vantor::test::GameWorld world(1, save.Path());
+  engine::Ref<BattleMaster> master = vantor::test::BootToLevel(world, 3);
+  ASSERT_TRUE(master);
+  GameManager::Instance()->CallEventStartLevel();
+  world.StepSeconds(3);
+  ASSERT_TRUE(master->player && master->player->weapon);
+  engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  ASSERT_TRUE(camera);
+  engine::Vector3 eye = camera->GetTransform().Position();
+  engine::Vector3 sight = camera->GetTransform().Forward();
+  for (const auto& barrel : master->player->weapon->barrels)
+    for (const auto& muzzle : barrel.bulletPositions)
+      for (float metres : {60.0f, 120.0f, 200.0f}) {
+        engine::Vector3 aim = eye + sight * metres - muzzle->Position();
+        // How far the round passes from the point under the aim.
+        float miss = glm::length(glm::cross(aim, glm::normalize(muzzle->Forward())));
+        EXPECT_LT(miss, 0.6f) << metres << " m";
+      }
 }
 
 }  // namespace
