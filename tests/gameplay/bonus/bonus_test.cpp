@@ -151,6 +151,19 @@ TEST_F(BonusTest, CollectedBonusesAddUpAndASecondOneInTheSameMomentIsIgnored) {
   EXPECT_FLOAT_EQ(player->bonusValue.shootInterval, fire->bonusValue.shootInterval + cool->bonusValue.shootInterval);
   EXPECT_FLOAT_EQ(player->bonusValue.growingSpeed, fire->bonusValue.growingSpeed + cool->bonusValue.growingSpeed);
 
+  // A long battle's worth of pickups: the sums stop short of taking the whole interval and heat,
+  // or the gun would fire at every frame and never heat up.
+  for (int i = 0; i < 8; ++i) {
+    world->Step();
+    player->CallEventAddBonus(fire);
+    player->CallEventAddBonus(cool);
+    world->Step();
+    player->CallEventAddBonus(cool);
+  }
+  EXPECT_FLOAT_EQ(player->bonusValue.shootInterval, Vantor::CharacterBonuses::kMaxBonusFraction);
+  EXPECT_FLOAT_EQ(player->bonusValue.growingSpeed, Vantor::CharacterBonuses::kMaxBonusFraction);
+  EXPECT_EQ(bonuses->Bonuses().size(), 18u);
+
   // A revive brings a new aircraft, which starts with none.
   Vantor::GameManager::Instance()->CallEventPlayerRevive();
   world->Step(2);
