@@ -1,5 +1,7 @@
 #include "ace_pilot.h"
 
+#include "ace_pickups.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -140,7 +142,7 @@ engine::Ref<engine::Transform> AcePilot::PickTarget(engine::Vector2& offset) {
       owners.push_back(spawned.enemy);
     }
   for (const auto& target : battle->groundTargets)
-    if (target && !target->isDestroyed() && target->transform()) candidates.push_back(target->transform());
+    if (target && !target->isDestroyed() && target->transform()) candidates.push_back(GroundAimPoint(*target));
   // The missiles on their way, each marked on the screen: shot down first, as they would hit.
   size_t firstMissile = candidates.size();
   if (!_pointers) _pointers = _engine.FindFirst<Korvane::UI::ScreenPointerManager>();
@@ -150,6 +152,13 @@ engine::Ref<engine::Transform> AcePilot::PickTarget(engine::Vector2& offset) {
         engine::Ref<Vantor::EnemyBullet> missile = pointer->target->Owner().GetComponent<Vantor::EnemyBullet>();
         if (missile && missile->IsFired()) candidates.push_back(pointer->target);
       }
+  // A pickup is gone in seconds: while one is on screen, it comes first.
+  std::vector<engine::Ref<engine::Transform>> pickups = VisiblePickups(_engine, *camera, ScreenSize());
+  if (!pickups.empty()) {
+    candidates = std::move(pickups);
+    owners.clear();
+    firstMissile = candidates.size();
+  }
 
   engine::Ref<engine::Transform> best;
   float bestDistance = 0;

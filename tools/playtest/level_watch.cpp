@@ -15,6 +15,7 @@
 #include "gameplay/battle/battle_master.h"
 #include "gameplay/data/level_data.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/weapons/weapon.h"
 #include "report.h"
 #include "screens/main_menu/main_menu_controller.h"
 #include "screens/main_menu/main_menu_view.h"
@@ -52,11 +53,58 @@ void LevelWatch::AfterStep() {
     _menuSinceResult = true;
   }
   _menuUp = up;
+  WatchGun();
 }
+
+void LevelWatch::WatchGun() {
+  engine::Ref<Vantor::GameManager> hub = Vantor::GameManager::Instance();
+  if (!hub || !hub->levelStarted() || hub->gameOver()) return;
+  engine::Ref<Vantor::BattleMaster> battle = _engine.FindFirst<Vantor::BattleMaster>();
+  engine::Ref<Vantor::CharacterMaster> player = battle ? battle->player : engine::Ref<Vantor::CharacterMaster>();
+  if (!player) return;
+  const Vantor::BonusValue& bonus = player->bonusValue;
+  if (bonus.shootInterval != _bonusInterval || bonus.growingSpeed != _bonusGrowing) {
+    Emit({{"event", "bonus"},
+          {"level", _levelNumber},
+          {"seconds", Round(_engine.GetTime().gameTime - _levelStart, 0.1)},
+          {"shootInterval", Round(bonus.shootInterval, 0.001)},
+          {"growingSpeed", Round(bonus.growingSpeed, 0.001)},
+          {"volleyIntervalBefore", Round(_volleyInterval, 0.001)},
+          {"volleysPerSecondBefore", Round(VolleysPerSecond(), 0.01)}});
+    ResetGunCount();
+    _bonusInterval = bonus.shootInterval;
+    _bonusGrowing = bonus.growingSpeed;
+  }
+  engine::Ref<Vantor::Weapon> gun = player->weapon;
+  if (!gun || !gun->IsActive()) {
+    _lastDelay = 0;
+    return;
+  }
+  // A volley sets the delay to the full interval, which then runs down by the frame time.
+  float delay = gun->CurrentDelay();
+  bool firing = gun->IsShooting() && !gun->Overheated();
+  if (delay > _lastDelay) {
+    _volleyInterval = delay;
+    if (firing) ++_volleys;
+  }
+  _lastDelay = delay;
+  if (firing) _triggerSeconds += _engine.GetTime().deltaTime;
+}
+
+void LevelWatch::ResetGunCount() {
+  _volleys = 0;
+  _triggerSeconds = 0;
+}
+
+double LevelWatch::VolleysPerSecond() const { return _triggerSeconds > 0 ? _volleys / _triggerSeconds : 0.0; }
 
 void LevelWatch::OnStartLevel() {
   _levelNumber = Korvane::SaveBoxLoader::Load().displayLevelIndex;
   _levelStart = _engine.GetTime().gameTime;
+  ResetGunCount();
+  _volleyInterval = 0;
+  _bonusInterval = 0;
+  _bonusGrowing = 0;
 }
 
 void LevelWatch::OnLevelComplete(bool isPlayerWin) {
@@ -76,6 +124,12 @@ void LevelWatch::OnLevelComplete(bool isPlayerWin) {
         {"seconds", Round(_engine.GetTime().gameTime - _levelStart, 0.1)},
         {"levelMoney", hub ? hub->levelMoney() : 0},
         {"health", Round(health, 0.01)}});
+  Emit({{"event", "gun"},
+        {"level", _levelNumber},
+        {"shootInterval", Round(_bonusInterval, 0.001)},
+        {"growingSpeed", Round(_bonusGrowing, 0.001)},
+        {"volleyInterval", Round(_volleyInterval, 0.001)},
+        {"volleysPerSecond", Round(VolleysPerSecond(), 0.01)}});
 }
 
 }  // namespace vantor::playtest

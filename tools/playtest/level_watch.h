@@ -1,7 +1,10 @@
 #pragma once
 // Watches the game from outside for the playtest's report: a `menu` line each time the main menu
 // has settled, a `result` line once a level's result is saved, and the count of results and the
-// time since the last one, by which the run decides when to stop or that it is stuck.
+// time since the last one, by which the run decides when to stop or that it is stuck. It also
+// times the player's gun: a `bonus` line each time the aircraft's bonus sum changes, with the
+// volleys per second of trigger time since the last change, and a `gun` line with the rate since
+// then when the level ends, so that a bonus shows as a faster gun.
 
 #include <cstdint>
 
@@ -27,6 +30,9 @@ class LevelWatch {
  private:
   void OnStartLevel();
   void OnLevelComplete(bool isPlayerWin);
+  void WatchGun();
+  void ResetGunCount();
+  double VolleysPerSecond() const;
 
   engine::Engine& _engine;
   bool _subscribed = false;
@@ -36,6 +42,13 @@ class LevelWatch {
   int32_t _levelNumber = 0;
   double _levelStart = 0;
   double _lastResult = 0;
+  // The gun's count since the level started or the bonus sum last changed.
+  float _bonusInterval = 0;
+  float _bonusGrowing = 0;
+  float _lastDelay = 0;
+  float _volleyInterval = 0;  // seconds from one volley to the next, as the gun last set it
+  int _volleys = 0;
+  double _triggerSeconds = 0;
 };
 
 }  // namespace vantor::playtest
