@@ -17,6 +17,7 @@
 #include "gameplay/data/achievement_library.h"
 #include "gameplay/data/level_data.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/weapons/weapon.h"
 #include "report.h"
 #include "screens/main_menu/main_menu_controller.h"
 #include "screens/hud/in_game_controller.h"
@@ -62,6 +63,7 @@ void LevelWatch::AfterStep() {
     ShotAfter("menu", 0);
   }
   _menuUp = up;
+  WatchGun();
   WatchLobby();
   WatchMedalsAndWin();
   if (!_pendingShot.empty() && _engine.GetTime().gameTime + 1e-6 >= _pendingShotAt) {
@@ -118,9 +120,55 @@ void LevelWatch::WatchMedalsAndWin() {
   _winUp = winUp;
 }
 
+void LevelWatch::WatchGun() {
+  engine::Ref<Vantor::GameManager> hub = Vantor::GameManager::Instance();
+  if (!hub || !hub->levelStarted() || hub->gameOver()) return;
+  engine::Ref<Vantor::BattleMaster> battle = _engine.FindFirst<Vantor::BattleMaster>();
+  engine::Ref<Vantor::CharacterMaster> player = battle ? battle->player : engine::Ref<Vantor::CharacterMaster>();
+  if (!player) return;
+  const Vantor::BonusValue& bonus = player->bonusValue;
+  if (bonus.shootInterval != _bonusInterval || bonus.growingSpeed != _bonusGrowing) {
+    Emit({{"event", "bonus"},
+          {"level", _levelNumber},
+          {"seconds", Round(_engine.GetTime().gameTime - _levelStart, 0.1)},
+          {"shootInterval", Round(bonus.shootInterval, 0.001)},
+          {"growingSpeed", Round(bonus.growingSpeed, 0.001)},
+          {"volleyIntervalBefore", Round(_volleyInterval, 0.001)},
+          {"volleysPerSecondBefore", Round(VolleysPerSecond(), 0.01)}});
+    ResetGunCount();
+    _bonusInterval = bonus.shootInterval;
+    _bonusGrowing = bonus.growingSpeed;
+  }
+  engine::Ref<Vantor::Weapon> gun = player->weapon;
+  if (!gun || !gun->IsActive()) {
+    _lastDelay = 0;
+    return;
+  }
+  // A volley sets the delay to the full interval, which then runs down by the frame time.
+  float delay = gun->CurrentDelay();
+  bool firing = gun->IsShooting() && !gun->Overheated();
+  if (delay > _lastDelay) {
+    _volleyInterval = delay;
+    if (firing) ++_volleys;
+  }
+  _lastDelay = delay;
+  if (firing) _triggerSeconds += _engine.GetTime().deltaTime;
+}
+
+void LevelWatch::ResetGunCount() {
+  _volleys = 0;
+  _triggerSeconds = 0;
+}
+
+double LevelWatch::VolleysPerSecond() const { return _triggerSeconds > 0 ? _volleys / _triggerSeconds : 0.0; }
+
 void LevelWatch::OnStartLevel() {
   _levelNumber = Korvane::SaveBoxLoader::Load().displayLevelIndex;
   _levelStart = _engine.GetTime().gameTime;
+  ResetGunCount();
+  _volleyInterval = 0;
+  _bonusInterval = 0;
+  _bonusGrowing = 0;
 }
 
 namespace {
@@ -159,6 +207,12 @@ void LevelWatch::OnLevelComplete(bool isPlayerWin) {
         {"levelMoney", hub ? hub->levelMoney() : 0},
         {"health", Round(health, 0.01)},
         {"medals", LevelMedals()}});
+  Emit({{"event", "gun"},
+        {"level", _levelNumber},
+        {"shootInterval", Round(_bonusInterval, 0.001)},
+        {"growingSpeed", Round(_bonusGrowing, 0.001)},
+        {"volleyInterval", Round(_volleyInterval, 0.001)},
+        {"volleysPerSecond", Round(VolleysPerSecond(), 0.01)}});
 }
 
 }  // namespace vantor::playtest

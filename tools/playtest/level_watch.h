@@ -2,8 +2,11 @@
 // Watches the game from outside for the playtest's report: a `menu` line each time the main menu
 // has settled, a `result` line once a level's result is saved, a `lobby` line each time the
 // lobby's hint hand comes or goes, and the count of results and the time since the last one, by
-// which the run decides when to stop or that it is stuck. It names the pictures worth taking: the
-// hint hands, each new medal on the HUD, the win screen and the settled menu.
+// which the run decides when to stop or that it is stuck. It also times the player's gun: a `bonus`
+// line each time the aircraft's bonus sum changes, with the volleys per second of trigger time
+// since the last change, and a `gun` line with the rate since then when the level ends, so that a
+// bonus shows as a faster gun. It names the pictures worth taking: the hint hands, each new medal
+// on the HUD, the win screen and the settled menu.
 
 #include <cstdint>
 #include <functional>
@@ -38,6 +41,9 @@ class LevelWatch {
   /// A picture named `name` once `delay` seconds of game time have passed (a newer one first takes
   /// the one still waiting).
   void ShotAfter(const std::string& name, double delay);
+  void WatchGun();
+  void ResetGunCount();
+  double VolleysPerSecond() const;
 
   engine::Engine& _engine;
   bool _subscribed = false;
@@ -54,6 +60,13 @@ class LevelWatch {
   bool _winUp = false;
   std::string _pendingShot;
   double _pendingShotAt = 0;
+  // The gun's count since the level started or the bonus sum last changed.
+  float _bonusInterval = 0;
+  float _bonusGrowing = 0;
+  float _lastDelay = 0;
+  float _volleyInterval = 0;  // seconds from one volley to the next, as the gun last set it
+  int _volleys = 0;
+  double _triggerSeconds = 0;
 };
 
 }  // namespace vantor::playtest

@@ -48,17 +48,24 @@ Vector2 RectTransform::AnchorReference(const UiRect& parent) const {
   return parent.Min() + t * parent.Size();
 }
 
-UiRect RectTransform::Rect() const {
+UiRect RectTransform::Rect() const { return _driver ? RectIn({}) : RectIn(ParentRect()); }
+
+UiRect RectTransform::RectIn(const UiRect& parent) const {
   Vector2 size;
   if (_driver) {
     size = _driver->RootSize();
   } else {
-    size = (_anchorMax - _anchorMin) * ParentRect().Size() + _sizeDelta;
+    size = (_anchorMax - _anchorMin) * parent.Size() + _sizeDelta;
   }
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::Sync() const {
+  if (_driver || !Bindable()) return;
+  SyncIn(ParentRect());
+}
+
+void RectTransform::SyncIn(const UiRect& parent) const {
   if (_driver || !Bindable()) return;
   const Transform& t = GetTransform();
   Vector3 lp = t.LocalPosition();
@@ -67,13 +74,11 @@ void RectTransform::Sync() const {
   if (!_bound) {
     // The first layout: under another rectangle the anchored position from content places the
     // element; a root rectangle (a world-space canvas) stays where its Transform was put.
-    UiRect parent = ParentRect();
     if (!underRect) _anchoredPosition = Vector2(lp) - AnchorReference(parent);
     Apply(parent);
     return;
   }
   bool moved = lp.x != _written.x || lp.y != _written.y;
-  UiRect parent = ParentRect();
   if (moved) {
     // Someone moved the Transform itself: that is a new anchored position, measured against the
     // parent rectangle it was laid out in (or the new parent's, when it moved there keeping its place).
@@ -120,11 +125,21 @@ void RectTransform::LayoutChanged() {
 
 void RectTransform::SyncTree() {
   if (!Bindable()) return;
-  Sync();
+  SyncTreeIn(_driver ? UiRect{} : ParentRect());
+}
+
+void RectTransform::SyncTreeIn(const UiRect& parent) {
+  if (!Bindable()) return;
+  SyncIn(parent);
+  // A group lays out children: a leaf, as most elements are, needs no look for one.
+  const auto& children = Owner().RawChildren();
+  if (children.empty()) return;
   if (auto group = Owner().GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->SetLayout();
-  for (auto& child : Owner().RawChildren()) {
+  // Measured after the group, which may size this rectangle to its children.
+  UiRect mine = RectIn(parent);
+  for (auto& child : children) {
     if (child->IsPendingDestroy()) continue;
-    if (RectTransform* r = Of(*child)) r->SyncTree();
+    if (RectTransform* r = Of(*child)) r->SyncTreeIn(mine);
   }
 }
 

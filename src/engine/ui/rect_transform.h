@@ -94,6 +94,12 @@ class RectTransform final : public Component {
  private:
   friend class Canvas;
   UiRect ParentRect() const;
+  /// This rectangle in its own space, given its parent's (what Rect measures, without the walk up).
+  UiRect RectIn(const UiRect& parent) const;
+  /// Sync against a parent rectangle already known.
+  void SyncIn(const UiRect& parent) const;
+  /// SyncTree with the parent's rectangle handed down: each rectangle is measured once a pass.
+  void SyncTreeIn(const UiRect& parent);
   Vector2 AnchorReference(const UiRect& parent) const;
   void Apply(const UiRect& parent) const;
   void LayoutChanged();

@@ -30,6 +30,8 @@ void Bonus::OnCreate() {
   } else {
     engine::Log::Error("Bonus on `" + Owner().Path() + "` has no BoxCollider to be shot through");
   }
+  if (auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>())
+    _flyingLabelController = menu->Get<Korvane::FlyingLabelsController>();
   Zarnhold::Inject::ZarnInject::InjectMono(this);
 }
 
@@ -69,8 +71,7 @@ void Bonus::CollectBonus() {
       _feedbackController->PlayAllFeedbacks(_bonusData->collectFeedback, engine::Ref<engine::Transform>(GetTransform()),
                                             engine::Vector3(0));
     if (_battleMaster && _battleMaster->player) _battleMaster->player->CallEventAddBonus(_bonusData);
-    auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
-    if (auto labels = menu ? menu->Get<Korvane::FlyingLabelsController>() : nullptr)
+    if (auto labels = _flyingLabelController.lock())
       labels->SpawnLabel(_bonusData->hintText, GetTransform().Position() + _bonusData->hintTextOffset, kHintKind);
   }
   if (_boxCollider) _boxCollider->SetEnabled(false);

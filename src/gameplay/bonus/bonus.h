@@ -5,6 +5,7 @@
 // aircraft, floats a hint up from where it was, and goes a second later. Each pickup counts once.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/async/task.h"
 #include "engine/base/ref.h"
@@ -15,6 +16,10 @@ namespace engine {
 class BoxCollider;
 class SceneObject;
 }  // namespace engine
+
+namespace Korvane {
+class FlyingLabelsController;
+}
 
 namespace Vantor {
 
@@ -43,6 +48,8 @@ class Bonus : public engine::Component, public ICanDamage {
   void Damage(int32_t value, engine::Vector3 position) override;
   void CollectBonus();
   void DestroyBonus();
+  /// The life time of a live pickup; it ends early once the pickup is no longer live.
+  engine::Task<> DestroyAfterDelay();
   engine::Ref<engine::Transform> transform() const override;
   bool isDestroyed() const override { return false; }
 
@@ -54,13 +61,12 @@ class Bonus : public engine::Component, public ICanDamage {
 
  private:
   engine::Task<> InitAsync();
-  /// The life time of a live pickup; it ends early once the pickup is no longer live.
-  engine::Task<> DestroyAfterDelay();
 
   engine::Ref<BattleMaster> _battleMaster;
   engine::Ref<FeedbackController> _feedbackController;
   engine::Ref<BonusData> _bonusData;
   engine::Ref<engine::BoxCollider> _boxCollider;
+  std::weak_ptr<Korvane::FlyingLabelsController> _flyingLabelController;
   int32_t _health = 0;
   State _state = State::Arriving;
 };

@@ -1,5 +1,7 @@
 #include "gameplay/bonus/character_bonuses.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
@@ -43,6 +45,10 @@ void CharacterBonuses::UpdateBonusValues() {
     sum.shootInterval += bonus->bonusValue.shootInterval;
     sum.growingSpeed += bonus->bonusValue.growingSpeed;
   }
+  // The gun takes these fractions off its shot interval and its heat per volley: at 1 or more it
+  // would fire at every frame, however fast the frames come, and never heat up.
+  sum.shootInterval = std::min(sum.shootInterval, kMaxBonusFraction);
+  sum.growingSpeed = std::min(sum.growingSpeed, kMaxBonusFraction);
 }
 
 }  // namespace Vantor

@@ -16,8 +16,12 @@ class CharacterMaster;
 
 class CharacterBonuses : public engine::Component {
  public:
+  /// The most that each summed fraction reaches, however many bonuses are collected.
+  static constexpr float kMaxBonusFraction = 0.9f;
+
   void AddBonus(engine::Ref<BonusData> bonusData);
-  /// The aircraft's bonus value becomes the sum of the stored bonuses.
+  /// The aircraft's bonus value becomes the sum of the stored bonuses, each part at most
+  /// `kMaxBonusFraction`.
   void UpdateBonusValues();
 
   const std::map<float, engine::Ref<BonusData>>& Bonuses() const { return _bonuses; }

@@ -8,6 +8,7 @@
 #include "core/framework/zarn_inject.h"
 #include "engine/async/scheduler.h"
 #include "engine/async/waits.h"
+#include "engine/render/camera.h"
 #include "engine/base/log.h"
 #include "engine/content/addressables.h"
 #include "engine/path/bezier_path.h"
@@ -47,6 +48,7 @@ void BattleGroundTargets::Describe(engine::Fields<BattleGroundTargets>& f) {
 
 void BattleGroundTargets::OnCreate() {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  _camera = engine::Camera::Main();
   _screenPointerManager = ResolveOptional<Korvane::UI::ScreenPointerManager>();
   _battleMaster = GetComponent<BattleMaster>();
   _transitionController = MenuController<Korvane::TransitionController>();

@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -81,6 +82,8 @@ class BattleGroundTargets : public engine::Component {
   std::weak_ptr<Korvane::TransitionController> _transitionController;
   engine::Ref<GameSettings> _gameSettings;
   engine::Ref<BattleMaster> _battleMaster;
+  /// The main camera at creation (nothing here reads it yet).
+  engine::Ref<engine::Camera> _camera;
   float _lastSpawnDistance = 0;
   float _spawnDistanceInterval = 0;
   std::vector<engine::Ref<engine::SceneObject>> _spawnedTargets;

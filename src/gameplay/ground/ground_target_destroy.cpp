@@ -1,5 +1,7 @@
 #include "gameplay/ground/ground_target_destroy.h"
 
+#include "audio/sound_manager.h"
+#include "core/app/game.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
@@ -46,8 +48,10 @@ void GroundTargetDestroy::Describe(engine::Fields<GroundTargetDestroy>& f) {
       .Edit("explosionChance", &GroundTargetDestroy::explosionChance)
       .Edit("smokeChance", &GroundTargetDestroy::smokeChance)
       .Inject(&GroundTargetDestroy::_feedbackController)
+      .Inject(&GroundTargetDestroy::_soundManager)
       .Inject(&GroundTargetDestroy::_gameManager)
-      .Inject(&GroundTargetDestroy::_battleMaster);
+      .Inject(&GroundTargetDestroy::_battleMaster)
+      .Inject(&GroundTargetDestroy::_game);
 }
 
 void GroundTargetDestroy::OnCreate() {

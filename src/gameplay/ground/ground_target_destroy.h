@@ -13,6 +13,14 @@
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
 
+namespace Korvane {
+class Game;
+}
+
+namespace Lumo::Audio {
+class SoundManager;
+}
+
 namespace engine {
 class ParticleSystem;
 class Rigidbody;
@@ -63,8 +71,10 @@ class GroundTargetDestroy : public engine::Component {
   void SimpleExplode(engine::Vector3 explosionPoint, float radius, float force);
 
   engine::Ref<FeedbackController> _feedbackController;
+  engine::Ref<Lumo::Audio::SoundManager> _soundManager;
   engine::Ref<GameManager> _gameManager;
   engine::Ref<BattleMaster> _battleMaster;
+  engine::Ref<Korvane::Game> _game;
   engine::Ref<GroundTargetMaster> _master;
   std::vector<engine::Ref<engine::Rigidbody>> _bodies;
 };

@@ -1,7 +1,9 @@
 #include "gameplay/ground/ground_target_weapon.h"
 
+#include "audio/sound_manager.h"
 #include "common/pool/async_pooler.h"
 #include "common/util/async_task_ex.h"
+#include "core/app/game.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/async/scheduler.h"
 #include "engine/base/log.h"
@@ -32,9 +34,11 @@ void GroundTargetWeapon::Describe(engine::Fields<GroundTargetWeapon>& f) {
       .Edit("turretVertical", &GroundTargetWeapon::turretVertical)
       .Edit("rotationOffset", &GroundTargetWeapon::rotationOffset)
       .Inject(&GroundTargetWeapon::_feedbackController)
+      .Inject(&GroundTargetWeapon::_soundManager)
       .Inject(&GroundTargetWeapon::_gameManager)
       .Inject(&GroundTargetWeapon::_battleMaster)
-      .Inject(&GroundTargetWeapon::_asyncPooler);
+      .Inject(&GroundTargetWeapon::_asyncPooler)
+      .Inject(&GroundTargetWeapon::_game);
 }
 
 void GroundTargetWeapon::OnCreate() {
@@ -62,11 +66,16 @@ void GroundTargetWeapon::OnDisable() {
 void GroundTargetWeapon::Initialize() {
   engine::Ref<GroundTargetData> data = _groundTargetMaster->data;
   _weaponData = data ? data->weaponData : engine::Ref<EnemyWeaponData>();
+  _target = {};
+  Target();
 }
 
-engine::Ref<engine::Transform> GroundTargetWeapon::Target() const {
-  if (!_battleMaster || !_battleMaster->player) return {};
-  return engine::Ref<engine::Transform>(_battleMaster->player->GetTransform());
+engine::Ref<engine::Transform> GroundTargetWeapon::Target() {
+  // A revive destroys the aircraft the turret was given: it then takes aim at the new one, or
+  // every turret that was still idle would stay harmless for the rest of the run.
+  if (!_target && _battleMaster && _battleMaster->player)
+    _target = engine::Ref<engine::Transform>(_battleMaster->player->GetTransform());
+  return _target;
 }
 
 bool GroundTargetWeapon::IsTargetDestroyed() const { return !_groundTargetMaster || _groundTargetMaster->isDestroyed(); }
@@ -99,7 +108,7 @@ void GroundTargetWeapon::RotateTurret() {
 }
 
 bool GroundTargetWeapon::TargetInRange() const {
-  engine::Ref<engine::Transform> target = Target();
+  engine::Ref<engine::Transform> target = _target;
   if (!target || !_weaponData) return false;
   engine::Vector3 here = GetTransform().Position();
   engine::Vector3 there = target->Position();

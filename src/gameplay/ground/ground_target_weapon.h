@@ -16,6 +16,14 @@
 
 class AsyncPooler;
 
+namespace Korvane {
+class Game;
+}
+
+namespace Lumo::Audio {
+class SoundManager;
+}
+
 namespace engine {
 class Transform;
 }
@@ -78,18 +86,22 @@ class GroundTargetWeapon : public engine::Component {
   void ChargeComplete();
   engine::Task<> ShootAsync();
   engine::Task<> CreatePointersAsync();
-  /// The player's aircraft as it is now (none while a revive waits for the new one).
-  engine::Ref<engine::Transform> Target() const;
+  /// The player's aircraft (none while a revive waits for the new one).
+  engine::Ref<engine::Transform> Target();
   bool IsTargetDestroyed() const;
   bool IsLevelOver() const;
 
   engine::Ref<FeedbackController> _feedbackController;
+  engine::Ref<Lumo::Audio::SoundManager> _soundManager;
   engine::Ref<GameManager> _gameManager;
   engine::Ref<BattleMaster> _battleMaster;
   engine::Ref<AsyncPooler> _asyncPooler;
+  engine::Ref<Korvane::Game> _game;
   engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
   engine::Ref<GroundTargetMaster> _groundTargetMaster;
   engine::Ref<EnemyWeaponData> _weaponData;
+  /// The player's aircraft, taken at initialisation and again whenever a revive has replaced it.
+  engine::Ref<engine::Transform> _target;
   bool _isAttacking = false;
   bool _isSilent = false;
   bool _pointerCreated = false;

@@ -33,7 +33,7 @@ void HideInWater::OnCreate() {
 
 void HideInWater::OnCollisionEnter(const engine::Collision& collision) {
   if (!IsWater(collision.GameObject().Layer())) return;
-  TryHide(collision.contacts.front().point);
+  TryHide(collision.contacts.empty() ? GetTransform().Position() : collision.contacts.front().point);
 }
 
 void HideInWater::OnTriggerEnter(engine::Collider& other) {

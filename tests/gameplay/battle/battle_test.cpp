@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "common/persistence/save_box.h"
 #include "common/pool/async_pooler.h"
 #include "common/util/settings.h"
@@ -25,7 +23,6 @@
 #include "gameplay/camera/update_camera_target.h"
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/level_data.h"
-#include "gameplay/data/level_library.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/battle/air_battle_world.h"
 #include "support/test_world.h"
@@ -41,7 +38,7 @@ class BattleTest : public ::testing::Test {
   /// Boots the game at level `displayLevel` with a pool (the boot scene's, or one made here), and
   /// loads `scene`.
   void Load(const std::string& scene, int displayLevel = 1) {
-    battle = std::make_unique<vantor::test::AirBattleWorld>(60, scene, displayLevel, beforeScene);
+    battle = std::make_unique<vantor::test::AirBattleWorld>(60, scene, displayLevel);
     world = battle->world.get();
     pooler = battle->pooler;
     master = battle->master;
@@ -58,8 +55,6 @@ class BattleTest : public ::testing::Test {
   vantor::test::GameWorld* world = nullptr;
   engine::Ref<AsyncPooler> pooler;
   engine::Ref<BattleMaster> master;
-  /// Runs after the boot and before the level scene loads.
-  std::function<void(engine::Engine&)> beforeScene;
 };
 
 TEST_F(BattleTest, TheLevelsHubIsInjectedWhileItsSceneIsLoaded) {
@@ -100,23 +95,18 @@ TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
   // The aircraft points the camera states at itself; the gunner's views ride on its gun mount.
   auto cameras = world->Engine().FindFirst<Vantor::CameraController>();
   engine::Transform* mount = player->weaponSlots.at(0).weaponRotatorV.Get();
+  engine::Transform* belly = player->weaponSlots.at(1).weaponRotatorV.Get();
   ASSERT_NE(mount, nullptr);
+  ASSERT_NE(belly, nullptr);
   for (auto state : {Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Shoot})
     EXPECT_EQ(cameras->GetVirtualCamera(state)->follow->Parent(), mount) << static_cast<int>(state);
-  for (auto state : {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Bombing})
-    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform()) << static_cast<int>(state);
+  for (auto state : {Vantor::VirtualCameraName::Bombing, Vantor::VirtualCameraName::BombingShoot})
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow->Parent(), belly) << static_cast<int>(state);
+  EXPECT_EQ(cameras->GetVirtualCamera(Vantor::VirtualCameraName::Wait)->follow.Get(), &player->GetTransform());
 }
 
 TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
-  // The bombing run is not in the campaign's list yet: it is played as level 3 here.
-  beforeScene = [](engine::Engine& engine) {
-    auto library = Settings::GetReference<Vantor::LevelLibrary>();
-    auto bombing = engine.GetContent().Asset<Vantor::LevelData>("Level3");
-    ASSERT_TRUE(library && bombing);
-    library->levels.resize(2);
-    library->levels.push_back(bombing);
-  };
-  Load("Level_Bombing_1", 3);
+  Load("Level_Bombing_1", 3);  // the first bombing run
   ASSERT_TRUE(master->levelData()->IsBombing());
   engine::Ref<CharacterMaster> old = Spawn();
   ASSERT_TRUE(old);
