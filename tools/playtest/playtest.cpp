@@ -158,12 +158,14 @@ int main(int argc, char** argv) {
       std::vector<double> frameMs;
       frameMs.reserve(static_cast<size_t>(o.frames));
       for (int i = 0; i < o.frames && !engine.QuitRequested(); ++i) {
+        // The whole frame: in a window, the swap is where a software GL finishes drawing it.
         auto t0 = std::chrono::steady_clock::now();
         engine.Step();
+        bool go = !output || (output->AfterStep() && !output->CloseRequested());
         auto t1 = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         hash.Fold(engine);
-        if (output && (!output->AfterStep() || output->CloseRequested())) break;
+        if (!go) break;
       }
       std::vector<double> sorted = frameMs;
       std::sort(sorted.begin(), sorted.end());

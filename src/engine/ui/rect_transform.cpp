@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/render/camera.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -48,32 +49,38 @@ Vector2 RectTransform::AnchorReference(const UiRect& parent) const {
   return parent.Min() + t * parent.Size();
 }
 
-UiRect RectTransform::Rect() const {
+UiRect RectTransform::Rect() const { return RectIn(ParentRect()); }
+
+UiRect RectTransform::RectIn(const UiRect& parent) const {
   Vector2 size;
   if (_driver) {
     size = _driver->RootSize();
   } else {
-    size = (_anchorMax - _anchorMin) * ParentRect().Size() + _sizeDelta;
+    size = (_anchorMax - _anchorMin) * parent.Size() + _sizeDelta;
   }
   return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 void RectTransform::Sync() const {
   if (_driver || !Bindable()) return;
+  SceneObject* parentObject = Owner().Parent();
+  RectTransform* p = parentObject ? Of(*parentObject) : nullptr;
+  SyncIn(p ? p->Rect() : UiRect{}, p != nullptr);
+}
+
+void RectTransform::SyncIn(const UiRect& parent, bool underRect) const {
+  if (_driver || !Bindable()) return;
   const Transform& t = GetTransform();
   Vector3 lp = t.LocalPosition();
   SceneObject* parentObject = Owner().Parent();
-  bool underRect = parentObject && Of(*parentObject);
   if (!_bound) {
     // The first layout: under another rectangle the anchored position from content places the
     // element; a root rectangle (a world-space canvas) stays where its Transform was put.
-    UiRect parent = ParentRect();
     if (!underRect) _anchoredPosition = Vector2(lp) - AnchorReference(parent);
     Apply(parent);
     return;
   }
   bool moved = lp.x != _written.x || lp.y != _written.y;
-  UiRect parent = ParentRect();
   if (moved) {
     // Someone moved the Transform itself: that is a new anchored position, measured against the
     // parent rectangle it was laid out in (or the new parent's, when it moved there keeping its place).
@@ -117,11 +124,19 @@ void RectTransform::LayoutChanged() {
 
 void RectTransform::SyncTree() {
   if (!Bindable()) return;
-  Sync();
-  if (auto group = Owner().GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->SetLayout();
+  SceneObject* parentObject = Owner().Parent();
+  RectTransform* p = parentObject ? Of(*parentObject) : nullptr;
+  SyncTreeIn(p ? p->Rect() : UiRect{}, p != nullptr);
+}
+
+void RectTransform::SyncTreeIn(const UiRect& parent, bool underRect) {
+  // Top down, each rectangle measured once and handed to its children.
+  SyncIn(parent, underRect);
+  if (auto* group = FindComponent<LayoutGroup>(Owner()); group && group->IsActiveAndEnabled()) group->SetLayout();
+  UiRect mine = RectIn(parent);
   for (auto& child : Owner().RawChildren()) {
     if (child->IsPendingDestroy()) continue;
-    if (RectTransform* r = Of(*child)) r->SyncTree();
+    if (RectTransform* r = Of(*child); r && r->Bindable()) r->SyncTreeIn(mine, true);
   }
 }
 

@@ -94,6 +94,11 @@ class RectTransform final : public Component {
  private:
   friend class Canvas;
   UiRect ParentRect() const;
+  /// The rectangle inside a parent rectangle of `parent`.
+  UiRect RectIn(const UiRect& parent) const;
+  /// Sync and SyncTree with the parent's rectangle known (`underRect`: the parent has one).
+  void SyncIn(const UiRect& parent, bool underRect) const;
+  void SyncTreeIn(const UiRect& parent, bool underRect);
   Vector2 AnchorReference(const UiRect& parent) const;
   void Apply(const UiRect& parent) const;
   void LayoutChanged();
