@@ -11,6 +11,7 @@
 
 #include "core/app/boot.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "engine/content/content_locator.h"
 #include "engine/host/game_window.h"
 #include "engine/host/window_host.h"
@@ -103,6 +104,11 @@ int main(int argc, char** argv) {
     while (!engine.QuitRequested()) engine.Step();
     engine.NotifyQuit();
     engine::RenderModule::Of(engine).AttachGraphics(nullptr);
+    // Content read late (model recipes, resources looked up by path) is still bad content.
+    if (!engine.GetContent().Ok()) {
+      engine::Log::Error(engine.GetContent().ErrorSummary());
+      return 2;
+    }
   }
   return 0;
 }

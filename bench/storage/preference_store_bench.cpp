@@ -1,5 +1,7 @@
-// What a saved change and a read cost: a change is one SetString of a 64-bit number's text and a
-// Flush (one SQLite transaction in WAL mode); a read is answered from memory.
+// What a saved change, a read and opening the store cost: a change is one SetString of a 64-bit
+// number's text and a Flush (one SQLite transaction in WAL mode); a read is answered from memory;
+// an open checks the whole file and reads every value, on a store the size of a player's (about 40
+// keys) and on a far larger one.
 
 #include "engine/storage/preference_store.h"
 
@@ -48,5 +50,29 @@ void BM_PreferenceCachedRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("displayLevelIndex", 1));
 }
 BENCHMARK(BM_PreferenceCachedRead);
+
+void BM_PreferenceStoreOpen(benchmark::State& state) {
+  BenchDir dir;
+  {
+    // What a player's store holds: the record's flags and counters, saved asset fields (money as
+    // text, upgrade lists), the sound settings as Base64 text, the timer list and check values.
+    engine::PreferenceStore store(dir.path);
+    const std::string base64(112, 'A');
+    for (int64_t i = 0; i < state.range(0); ++i) {
+      const std::string n = std::to_string(i);
+      switch (i % 4) {
+        case 0: store.SetInt("flag" + n, static_cast<int32_t>(i % 2)); break;
+        case 1: store.SetString("Asset" + n + "_value", engine::NumberText::Format(1'000'000 + i)); break;
+        case 2: store.SetString("Upgrade" + n + "_levels", "3 1 4 1 5 9 2 6"); break;
+        default: store.SetString("SoundManager.setting" + n, base64); break;
+      }
+    }
+  }
+  for (auto _ : state) {
+    engine::PreferenceStore store(dir.path);
+    benchmark::DoNotOptimize(store.HasKey("flag0"));
+  }
+}
+BENCHMARK(BM_PreferenceStoreOpen)->Arg(40)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,21 +53,36 @@ void AudioLibrary::GetMusicClip(const std::string& musicName, AudioClipCallback 
   GetAudioClip(musicName, music, std::move(callback));
 }
 
-void AudioLibrary::GetAudioClip(const std::string& clipName, std::vector<AudioClipItem>& items,
-                                AudioClipCallback onComplete) {
-  for (AudioClipItem* pooled : audioPool) {
-    if (pooled->audioClipName == clipName) {
+AudioClipItem* AudioLibrary::Item(const AudioClipSlot& slot) {
+  std::vector<AudioClipItem>& items = slot.music ? music : sounds;
+  return slot.index < items.size() ? &items[slot.index] : nullptr;
+}
+
+const AudioClipItem* AudioLibrary::Item(const AudioClipSlot& slot) const {
+  return const_cast<AudioLibrary*>(this)->Item(slot);
+}
+
+template <class Match>
+void AudioLibrary::FindOrLoad(std::vector<AudioClipItem>& items, Match matches, AudioClipCallback onComplete) {
+  for (const AudioClipSlot& slot : audioPool) {
+    const AudioClipItem* pooled = Item(slot);
+    if (pooled && matches(*pooled)) {
       onComplete(pooled->audioClip);
       return;
     }
   }
-  for (AudioClipItem& item : items) {
-    if (item.audioClipName == clipName) {
-      Load(item, std::move(onComplete));
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (matches(items[i])) {
+      Load({&items == &music, i}, std::move(onComplete));
       return;
     }
   }
   onComplete(nullptr);
+}
+
+void AudioLibrary::GetAudioClip(const std::string& clipName, std::vector<AudioClipItem>& items,
+                                AudioClipCallback onComplete) {
+  FindOrLoad(items, [&](const AudioClipItem& i) { return i.audioClipName == clipName; }, std::move(onComplete));
 }
 
 void AudioLibrary::GetAudioClip(const engine::AssetReference& clipReference, std::vector<AudioClipItem>& items,
@@ -76,44 +91,41 @@ void AudioLibrary::GetAudioClip(const engine::AssetReference& clipReference, std
     onComplete(nullptr);
     return;
   }
-  for (AudioClipItem* pooled : audioPool) {
-    if (SameAsset(pooled->audioClipReference, clipReference)) {
-      onComplete(pooled->audioClip);
-      return;
-    }
-  }
-  for (AudioClipItem& item : items) {
-    if (SameAsset(item.audioClipReference, clipReference)) {
-      Load(item, std::move(onComplete));
-      return;
-    }
-  }
-  onComplete(nullptr);
+  FindOrLoad(
+      items, [&](const AudioClipItem& i) { return SameAsset(i.audioClipReference, clipReference); },
+      std::move(onComplete));
 }
 
-void AudioLibrary::Load(AudioClipItem& item, AudioClipCallback onComplete) {
+void AudioLibrary::Load(AudioClipSlot slot, AudioClipCallback onComplete) {
+  AudioClipItem& item = *Item(slot);
   item.waiting.push_back(std::move(onComplete));
   // A second load of an item already loading would replace its handle, so that one load was never
   // released and the other twice; such requests wait for the load under way.
   if (item.loading) return;
   item.loading = true;
   engine::Ref<AudioLibrary> self(this);
-  AudioClipItem* target = &item;
   item.asyncOperationHandle =
-      AddressLoadHelper::LoadAssetAsyncIfValid(item.audioClipReference, [self, target](const engine::AsyncHandle& h) {
-        if (self) self->Complete(*target, h);
+      AddressLoadHelper::LoadAssetAsyncIfValid(item.audioClipReference, [self, slot](const engine::AsyncHandle& h) {
+        if (self) self->Complete(slot, h);
       });
 }
 
-void AudioLibrary::Complete(AudioClipItem& item, const engine::AsyncHandle& handle) {
+void AudioLibrary::Complete(AudioClipSlot slot, const engine::AsyncHandle& handle) {
+  AudioClipItem* item = Item(slot);
+  if (!item) {
+    // The item left the library while it loaded: nobody is waiting, and the use goes back.
+    engine::AsyncHandle use = handle;
+    engine::Addressables::Release(use);
+    return;
+  }
   engine::Ref<AudioClipAsset> asset = handle.ResultAs<AudioClipAsset>();
-  item.audioClip = asset ? asset->LoadClip() : nullptr;
-  item.loading = false;
-  audioPool.push_back(&item);
+  item->audioClip = asset ? asset->LoadClip() : nullptr;
+  item->loading = false;
+  audioPool.push_back(slot);
   // The clip is kept here: a waiting play may release the item again before the others hear of it.
-  std::shared_ptr<engine::AudioClip> clip = item.audioClip;
-  std::vector<AudioClipCallback> waiting = std::move(item.waiting);
-  item.waiting.clear();
+  std::shared_ptr<engine::AudioClip> clip = item->audioClip;
+  std::vector<AudioClipCallback> waiting = std::move(item->waiting);
+  item->waiting.clear();
   for (AudioClipCallback& callback : waiting) callback(clip);
 }
 
@@ -127,15 +139,17 @@ void AudioLibrary::DestroyPoolItemsInList(AudioClipLifeTime lifeTime, const std:
 
 void AudioLibrary::DestroyPoolItems(AudioClipLifeTime lifeTime, const std::vector<std::string>& clipNames,
                                     bool inList) {
-  std::vector<AudioClipItem*> selected;
-  for (AudioClipItem* item : audioPool) {
-    if (item->lifeTime != lifeTime) continue;
+  std::vector<AudioClipSlot> selected;
+  for (const AudioClipSlot& slot : audioPool) {
+    const AudioClipItem* item = Item(slot);
+    if (!item || item->lifeTime != lifeTime) continue;
     bool listed = std::find(clipNames.begin(), clipNames.end(), item->audioClipName) != clipNames.end();
-    if (listed == inList) selected.push_back(item);
+    if (listed == inList) selected.push_back(slot);
   }
-  for (AudioClipItem* item : selected) {
+  for (const AudioClipSlot& slot : selected) {
+    AudioClipItem* item = Item(slot);
     item->audioClip.reset();
-    if (auto it = std::find(audioPool.begin(), audioPool.end(), item); it != audioPool.end()) audioPool.erase(it);
+    if (auto it = std::find(audioPool.begin(), audioPool.end(), slot); it != audioPool.end()) audioPool.erase(it);
     // The item keeps its handle; the loader only counts the use as given back.
     engine::AsyncHandle use = item->asyncOperationHandle;
     engine::Addressables::Release(use);

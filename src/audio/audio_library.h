@@ -53,6 +53,14 @@ struct AudioClipItem {
   std::vector<AudioClipCallback> waiting;
 };
 
+/// Where an item of a library sits: in its music or its sounds, at a position. The pool and the
+/// loads under way hold these rather than addresses, which a list that grows would move.
+struct AudioClipSlot {
+  bool music = false;
+  size_t index = 0;
+  friend bool operator==(const AudioClipSlot&, const AudioClipSlot&) = default;
+};
+
 class AudioLibrary final : public engine::DataAsset {
  public:
   static void Describe(engine::Fields<AudioLibrary>& f) {
@@ -62,7 +70,11 @@ class AudioLibrary final : public engine::DataAsset {
   std::vector<AudioClipItem> sounds;
   std::vector<AudioClipItem> music;
   /// Items whose load has completed, in completion order; shared by sounds and music.
-  std::vector<AudioClipItem*> audioPool;
+  std::vector<AudioClipSlot> audioPool;
+
+  /// The item at a slot; null when the list no longer reaches that far.
+  AudioClipItem* Item(const AudioClipSlot& slot);
+  const AudioClipItem* Item(const AudioClipSlot& slot) const;
 
   bool ContainSoundName(const std::string& soundName) const;
   /// False for a reference without an address.
@@ -87,8 +99,12 @@ class AudioLibrary final : public engine::DataAsset {
   void GetAudioClip(const std::string& clipName, std::vector<AudioClipItem>& items, AudioClipCallback onComplete);
   void GetAudioClip(const engine::AssetReference& clipReference, std::vector<AudioClipItem>& items,
                     AudioClipCallback onComplete);
-  void Load(AudioClipItem& item, AudioClipCallback onComplete);
-  void Complete(AudioClipItem& item, const engine::AsyncHandle& handle);
+  /// The clip of the first pooled item that `matches`, else the load of the first such item of
+  /// `items`, else nothing.
+  template <class Match>
+  void FindOrLoad(std::vector<AudioClipItem>& items, Match matches, AudioClipCallback onComplete);
+  void Load(AudioClipSlot slot, AudioClipCallback onComplete);
+  void Complete(AudioClipSlot slot, const engine::AsyncHandle& handle);
   void DestroyPoolItems(AudioClipLifeTime lifeTime, const std::vector<std::string>& clipNames, bool inList);
 };
 

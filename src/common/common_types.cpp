@@ -33,7 +33,9 @@ void RegisterCommonTypes() {
   engine::Types::Register<PrefsHelperSettings>();
   engine::Types::Register<SaveableTimer>();
   engine::Types::Register<ConsoleHelper>();
-  engine::Types::Register<TweenUtils::TweenMove>();
+  engine::Types::Register<TweenUtils::TweenMoveBase>();
+  engine::Types::Register<TweenUtils::TweenMove, TweenUtils::TweenMoveBase>();
+  engine::Types::Register<TweenUtils::TweenMoveAnchored, TweenUtils::TweenMoveBase>();
   engine::Types::Register<TweenUtils::TweenRotate>();
   engine::Types::Register<TweenUtils::TweenScale>();
   engine::Types::Register<TimeShifter>();

@@ -9,6 +9,8 @@
 #include "core/app/levels_preset.h"
 #include "core/app/name_data.h"
 #include "core/framework/cameras/zarn_camera_shake.h"
+#include "core/framework/utils/zarn_fps_counter.h"
+#include "core/framework/zarn_debug_scenario.h"
 #include "engine/base/types.h"
 
 void RegisterCoreTypes() {
@@ -35,4 +37,6 @@ void RegisterCoreTypes() {
                                                  {"LocalPosition", Zarnhold::Cameras::ShakeType::LocalPosition}});
   Types::Register<Zarnhold::Cameras::ZarnCameraShakePreset, DataAsset>();
   Types::Register<Zarnhold::Cameras::ZarnCameraShake>();
+  Types::Register<Zarnhold::Utils::ZarnFpsCounter>();
+  Types::Register<Zarnhold::Core::ZarnDebugScenarioView>();
 }

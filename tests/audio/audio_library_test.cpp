@@ -1,10 +1,14 @@
 // Clip libraries: clips load lazily through the counted asset loader and are handed out at once
 // once pooled; requests made during a load wait for it; pooled clips are released by lifetime and
-// name list; references match by their asset identifier.
+// name list; references match by their asset identifier; loads and the pool find their items
+// after the lists grow; and a load under way at tear-down is freed with the engine.
 
 #include "audio/audio_library.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "audio_world.h"
 #include "engine/base/log.h"
@@ -33,11 +37,16 @@ struct Delivery {
   }
 };
 
-bool Pooled(const AudioLibrary& library, const std::string& name) {
-  for (const AudioClipItem* item : library.audioPool)
-    if (item->audioClipName == name) return true;
-  return false;
+int PooledCount(const AudioLibrary& library, const std::string& name) {
+  int n = 0;
+  for (const auto& slot : library.audioPool) {
+    const AudioClipItem* item = library.Item(slot);
+    n += item && item->audioClipName == name;
+  }
+  return n;
 }
+
+bool Pooled(const AudioLibrary& library, const std::string& name) { return PooledCount(library, name) > 0; }
 
 TEST(AudioLibraryTest, AClipLoadsOnFirstRequestAndIsThenHandedOutAtOnce) {
   AudioContent content;
@@ -79,9 +88,7 @@ TEST(AudioLibraryTest, RequestsDuringALoadShareItAndOneReleaseBalancesIt) {
   EXPECT_EQ(b.count, 1);
   EXPECT_TRUE(a.clip);
   EXPECT_EQ(a.clip, b.clip);
-  EXPECT_EQ(std::count_if(library.audioPool.begin(), library.audioPool.end(),
-                          [](const AudioClipItem* i) { return i->audioClipName == "hit"; }),
-            1);
+  EXPECT_EQ(PooledCount(library, "hit"), 1);
 
   std::weak_ptr<engine::AudioClip> watched = a.clip;
   a.clip.reset();
@@ -89,6 +96,53 @@ TEST(AudioLibraryTest, RequestsDuringALoadShareItAndOneReleaseBalancesIt) {
   library.DestroyPoolItemsExceptList(AudioClipLifeTime::DestroyOnSceneChange);
   EXPECT_EQ(engine::Addressables::OutstandingLoads("audio/clips#hit"), 0);
   EXPECT_TRUE(watched.expired()) << "nothing holds the released clip any more";
+}
+
+TEST(AudioLibraryTest, LoadsAndThePoolFollowTheirItemsWhenTheListsGrow) {
+  AudioContent content;
+  AudioWorld w(content.Path());
+  AudioLibrary& library = w.Library();
+  Delivery pooled, loading;
+  library.GetSoundClip("coin", pooled.Callback());
+  w.Step();
+  ASSERT_TRUE(pooled.clip);
+  library.GetSoundClip("hit", loading.Callback());  // under way while the lists grow
+  auto grow = [](std::vector<AudioClipItem>& items) {
+    const size_t room = items.capacity() + 1;
+    for (size_t i = 0; i <= room; ++i) items.push_back(AudioClipItem{.audioClipName = "extra" + std::to_string(i)});
+  };
+  grow(library.sounds);
+  grow(library.music);
+  w.Step();
+  ASSERT_EQ(loading.count, 1);
+  ASSERT_TRUE(loading.clip);
+  EXPECT_EQ(loading.clip->Name(), "hit");
+  for (const char* name : {"coin", "hit"}) {
+    auto item = std::find_if(library.sounds.begin(), library.sounds.end(),
+                             [&](const AudioClipItem& i) { return i.audioClipName == name; });
+    ASSERT_NE(item, library.sounds.end());
+    EXPECT_TRUE(item->audioClip) << name << ": the item in the list, where it is now, holds its clip";
+    EXPECT_EQ(PooledCount(library, name), 1) << name;
+  }
+  Delivery again;
+  library.GetSoundClip("coin", again.Callback());
+  EXPECT_EQ(again.count, 1);
+  EXPECT_EQ(again.clip, pooled.clip);
+}
+
+TEST(AudioLibraryTest, TearingDownWhileAClipLoadsLeavesNoLoadBehind) {
+  AudioContent content;
+  auto w = std::make_unique<AudioWorld>(content.Path());
+  AudioLibrary& library = w->Library();
+  Delivery d;
+  library.GetSoundClip("coin", d.Callback());
+  std::weak_ptr<engine::LoadOperation> load;
+  for (const AudioClipItem& item : library.sounds)
+    if (item.audioClipName == "coin") load = item.asyncOperationHandle.Operation();
+  ASSERT_FALSE(load.expired());
+  w.reset();
+  EXPECT_TRUE(load.expired()) << "the record of a load that never completed is freed with the engine";
+  EXPECT_EQ(d.count, 0);
 }
 
 TEST(AudioLibraryTest, ReleasesPooledItemsByLifetimeAndNameList) {

@@ -17,11 +17,13 @@
 #include "core/app/boot.h"
 #include "game_types.h"
 #include "engine/base/log.h"
+#include "engine/content/content.h"
 #include "engine/content/content_locator.h"
 #include "engine/debug/debug_console.h"
 #include "engine/host/screen_output.h"
 #include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/prefs.h"
 #include "report.h"
 #include "services/publisher/publisher_sdk.h"
 #include "state_hash.h"
@@ -172,6 +174,8 @@ int main(int argc, char** argv) {
       double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
       double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
       double max = sorted.empty() ? 0 : sorted.back();
+      // The run's last save comes before the summary, which counts a failed one among the errors.
+      engine::Prefs::FlushIfOpen();
       engine::Log::Counts counts = engine::Log::GetCounts();
       nlohmann::ordered_json summary{
           {"event", "summary"},
@@ -184,7 +188,13 @@ int main(int argc, char** argv) {
           {"peakMb", Round(PeakMb(), 0.1)},
           {"maxDrawCalls", engine.Module<engine::RenderModule>() ? engine.Module<engine::RenderModule>()->MaxDrawCalls() : 0}};
       vantor::playtest::Emit(summary);
-      if (counts.errors > 0) exitCode = 1;
+      // Content read late (model recipes, resources looked up by path) is still bad content.
+      if (!engine.GetContent().Ok()) {
+        engine::Log::Error(engine.GetContent().ErrorSummary());
+        exitCode = 2;
+      } else if (counts.errors > 0) {
+        exitCode = 1;
+      }
     }
   }
   if (tempSave) std::filesystem::remove_all(save, ec);

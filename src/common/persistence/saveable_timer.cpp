@@ -1,5 +1,6 @@
 #include "common/persistence/saveable_timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/persistence/prefs_helper.h"
@@ -18,12 +19,18 @@ struct TimerState {
 };
 TimerState& State() { return engine::Engine::Current().Slot<TimerState>(); }
 constexpr double kTicksPerSecond = 10000000.0;
+
+/// Ticks from `from` to `to`: exact while the difference fits 64 bits, as a start time read from the
+/// store may lie anywhere in the range.
+double TicksBetween(int64_t from, int64_t to) {
+  int64_t d = 0;
+  if (!__builtin_sub_overflow(to, from, &d)) return static_cast<double>(d);
+  return static_cast<double>(to) - static_cast<double>(from);
+}
 }  // namespace
 
 int64_t SaveableTimer::Timer::GetWorldTime() { return engine::Time::LocalNowTicks(); }
-double SaveableTimer::Timer::GetTimeElapsed() const {
-  return static_cast<double>(GetWorldTime() - startTime) / kTicksPerSecond;
-}
+double SaveableTimer::Timer::GetTimeElapsed() const { return TicksBetween(startTime, GetWorldTime()) / kTicksPerSecond; }
 int64_t SaveableTimer::Timer::GetFireTime() const {
   return startTime + static_cast<int64_t>(static_cast<double>(duration) * kTicksPerSecond);
 }
@@ -101,16 +108,27 @@ void SaveableTimer::Update() {
     if (!timers[i].isActive) continue;  // a stopped timer waits for the clean-up without firing
     if (!OnUpdate().Empty()) OnUpdate().Raise(timers[i].name, static_cast<float>(timers[i].GetTimeRemaining()));
     if (i >= timers.size() || !timers[i].isActive) continue;
-    if (Timer::GetWorldTime() < timers[i].GetFireTime()) continue;
-    double periods = std::floor(timers[i].GetTimeElapsed() / timers[i].duration);
-    int64_t count = std::isfinite(periods) ? static_cast<int64_t>(periods) : 0;
+    // In doubles throughout: with a tiny duration more periods pass than 64 bits hold.
+    const int64_t now = Timer::GetWorldTime();
+    const double ticks = TicksBetween(timers[i].startTime, now);
+    const double elapsed = ticks / kTicksPerSecond;
+    if (elapsed < timers[i].duration) continue;
+    const double periods = std::floor(elapsed / timers[i].duration);
+    const int64_t count = !std::isfinite(periods) || periods < 1 ? 0
+                          : periods > static_cast<double>(kMaxCompletionsPerFrame)
+                              ? kMaxCompletionsPerFrame
+                              : static_cast<int64_t>(periods);
     std::string name = timers[i].name;
     for (int64_t k = 0; k < count; ++k) OnComplete().Raise(name);
     if (i >= timers.size()) break;
     Timer& t = timers[i];
     if (t.name != name) continue;
     if (t.isLooped && t.duration > 0) {
-      t.startTime += static_cast<int64_t>(static_cast<double>(count) * t.duration * kTicksPerSecond);
+      // The start moves on by every whole period passed, raised or skipped, keeping what has run
+      // of the current one.
+      const double period = static_cast<double>(t.duration) * kTicksPerSecond;
+      const double into = std::fmod(ticks, period);
+      t.startTime = now - static_cast<int64_t>(std::isfinite(into) ? std::clamp(into, 0.0, 9.0e18) : 0.0);
       SaveList();
     } else {
       // Only this entry stops: a handler may have restarted a timer under the same name.

@@ -2,7 +2,7 @@
 // Named wall-clock timers that run on while the game is closed: each has a start time, a duration
 // and a loop flag, and the list is kept as JSON under "timers" through the check-guarded values.
 // Each frame the component raises an update for every timer and a completion for each whole period
-// that has passed.
+// that has passed (at most kMaxCompletionsPerFrame).
 
 #include <cstdint>
 #include <string>
@@ -40,6 +40,10 @@ class SaveableTimer : public engine::Component {
   };
 
   static constexpr const char* TIMERS_PREF_NAME = "timers";
+  /// The most completions one timer raises in one frame, however many periods passed while the game
+  /// was closed (a 1 ms timer after a day away has some 86 million); the rest are skipped, and the
+  /// timer keeps its place within the current period.
+  static constexpr int64_t kMaxCompletionsPerFrame = 1000;
 
   static void Init();
   static bool Initialized();

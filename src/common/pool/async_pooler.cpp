@@ -198,8 +198,8 @@ engine::Task<engine::Ref<IPoolObject>> AsyncPooler::SpawnAsync(engine::AssetRefe
     item->objectsQueue.pop_front();
     poolObject = object->GetComponent<IPoolObject>();
     if (!poolObject) {
+      // Left out of the queue where it is; the pool cannot reset it.
       engine::Log::Warning("Can't find IPoolObject on spawned object " + object->Name());
-      Release(object);
       co_return engine::Ref<IPoolObject>();
     }
     engine::Transform& t = object->GetTransform();
@@ -230,9 +230,7 @@ engine::Task<engine::Ref<IPoolObject>> AsyncPooler::SpawnAsync(engine::AssetRefe
   if (!objectReference.RuntimeKeyIsValid()) co_return engine::Ref<IPoolObject>();
   std::string guid = objectReference.AssetGUID();
   std::shared_ptr<PoolItem> item = ItemFor(objectReference);
-  // Destroyed entries are weeded out here too: a dead head of the queue would otherwise fail
-  // every spawn on a target until a spawn at a position cleared it.
-  item->WeedOut();
+  // Destroyed entries are not weeded out here: a dead head of the queue costs this one spawn.
   engine::Ref<engine::Transform> parent = poolContainer;
   engine::Ref<IPoolObject> poolObject;
   if (item->CanBeGot()) {
@@ -243,10 +241,7 @@ engine::Task<engine::Ref<IPoolObject>> AsyncPooler::SpawnAsync(engine::AssetRefe
       co_return engine::Ref<IPoolObject>();
     }
     poolObject = object->GetComponent<IPoolObject>();
-    if (!poolObject) {
-      Release(object);
-      throw PoolObjectMissing("Can't find IPoolObject on spawned object " + object->Name());
-    }
+    if (!poolObject) throw PoolObjectMissing("Can't find IPoolObject on spawned object " + object->Name());
     if (parent) object->GetTransform().SetParent(parent.Get(), true);
     object->SetActive(true);
   } else {

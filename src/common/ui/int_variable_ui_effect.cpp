@@ -66,7 +66,7 @@ void IntVariableUIEffect::AddValue(int64_t value, float tweenDuration) {
                                      *counter = v;
                                      if (text) text->text = std::to_string(v);
                                    },
-                                   *counter + value, kCountSeconds)
+                                   SaturatingAdd(*counter, value), kCountSeconds)
                     .SetTarget(this)
                     .OnComplete([self] {
                       if (!self || !self->_hasPending) return;
@@ -77,7 +77,7 @@ void IntVariableUIEffect::AddValue(int64_t value, float tweenDuration) {
 
 void IntVariableUIEffect::Apply(int64_t value) {
   // SetValue raises the counter's change event and saves it.
-  if (intVariable) intVariable->SetValue(intVariable->Value() + value);
+  if (intVariable) intVariable->SetValue(SaturatingAdd(intVariable->Value(), value));
 }
 
 void IntVariableUIEffect::ApplyPending() {

@@ -4,6 +4,7 @@
 // is done (at once when it already is), once per call. Every call takes one use, to be released.
 
 #include <functional>
+#include <memory>
 
 #include "engine/content/addressables.h"
 
@@ -13,7 +14,12 @@ class AddressLoadHelper {
                                                    std::function<void(const engine::AsyncHandle&)> onLoaded = {}) {
     engine::AsyncHandle handle = engine::Addressables::Acquire(reference);
     if (!handle.Operation()) handle = engine::Addressables::LoadThroughReference(reference);
-    if (onLoaded) handle.OnCompleted([handle, onLoaded] { onLoaded(handle); });
+    // The listener lives in the load's own record: holding the load from there would keep a load
+    // that never completes (one under way at tear-down) alive for ever.
+    std::weak_ptr<engine::LoadOperation> load = handle.Operation();
+    if (onLoaded) handle.OnCompleted([load, onLoaded] {
+      if (auto op = load.lock()) onLoaded(engine::AsyncHandle(op));
+    });
     return handle;
   }
 };

@@ -1,10 +1,13 @@
 #include "common/util/common_extensions.h"
 
-#include <cctype>
 #include <cmath>
 
-#include "core/framework/utils/color_extension.h"
+#include "core/framework/utils/transform_extension.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 SwipeDirection CommonExtensions::GetSwipeDirection(engine::Vector2 v, float offset) {
   float len = std::sqrt(v.x * v.x + v.y * v.y);
@@ -32,6 +35,73 @@ void TransformExtensions::DestroyChildren(engine::Transform& parent) {
   for (auto* c : children) engine::Destroy(c);
 }
 
+void TransformExtensions::DestroyChildrenImmediate(engine::Transform& parent) {
+  // Walking the live child list while each destruction takes its child out of it would skip every
+  // second child: the children are collected first.
+  DestroyChildren(parent);
+}
+
+std::vector<engine::Ref<engine::SceneObject>> TransformExtensions::GetAllChildren(const engine::Transform& parent) {
+  std::vector<engine::Ref<engine::SceneObject>> out;
+  for (int i = 0; i < parent.ChildCount(); ++i) out.emplace_back(&parent.GetChild(i)->Owner());
+  return out;
+}
+
+void TransformExtensions::SetX(engine::Transform& t, float v) { Zarnhold::Extensions::TransformExtension::SetX(t, v); }
+void TransformExtensions::SetY(engine::Transform& t, float v) { Zarnhold::Extensions::TransformExtension::SetY(t, v); }
+void TransformExtensions::SetZ(engine::Transform& t, float v) { Zarnhold::Extensions::TransformExtension::SetZ(t, v); }
+void TransformExtensions::SetLocalX(engine::Transform& t, float v) {
+  Zarnhold::Extensions::TransformExtension::SetLocalX(t, v);
+}
+void TransformExtensions::SetLocalY(engine::Transform& t, float v) {
+  Zarnhold::Extensions::TransformExtension::SetLocalY(t, v);
+}
+void TransformExtensions::SetLocalZ(engine::Transform& t, float v) {
+  Zarnhold::Extensions::TransformExtension::SetLocalZ(t, v);
+}
+
+void TransformExtensions::SetLocalScale(engine::Transform& t, float v) { t.SetLocalScale(engine::Vector3(v)); }
+
+namespace {
+void SetScaleAxis(engine::Transform& t, int axis, float v) {
+  engine::Vector3 s = t.LocalScale();
+  s[axis] = v;
+  t.SetLocalScale(s);
+}
+}  // namespace
+
+void TransformExtensions::SetLocalScaleX(engine::Transform& t, float v) { SetScaleAxis(t, 0, v); }
+void TransformExtensions::SetLocalScaleY(engine::Transform& t, float v) { SetScaleAxis(t, 1, v); }
+void TransformExtensions::SetLocalScaleZ(engine::Transform& t, float v) { SetScaleAxis(t, 2, v); }
+
+void TransformExtensions::SetLeft(engine::RectTransform& rt, float left) {
+  rt.SetOffsetMin({left, rt.OffsetMin().y});
+}
+void TransformExtensions::SetBottom(engine::RectTransform& rt, float bottom) {
+  rt.SetOffsetMin({rt.OffsetMin().x, bottom});
+}
+void TransformExtensions::SetRight(engine::RectTransform& rt, float right) {
+  rt.SetOffsetMax({-right, rt.OffsetMax().y});
+}
+void TransformExtensions::SetTop(engine::RectTransform& rt, float top) { rt.SetOffsetMax({rt.OffsetMax().x, -top}); }
+
+void TransformExtensions::CopySizeAndPositionTo(engine::RectTransform& rt, engine::RectTransform& target) {
+  engine::Transform& own = rt.GetTransform();
+  engine::Transform* ownParent = own.Parent();
+  own.SetParent(target.GetTransform().Parent(), true);
+  rt.SetAnchorMin(target.AnchorMin());
+  rt.SetAnchorMax(target.AnchorMax());
+  rt.SetAnchoredPosition(target.AnchoredPosition());
+  rt.SetSizeDelta(target.SizeDelta());
+  own.SetParent(ownParent, true);
+}
+
+void ColorExtension::SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
+  renderer.color = SetAlpha(renderer.color, alpha);
+}
+void ColorExtension::SetAlpha(engine::Image& image, float alpha) { image.color = SetAlpha(image.color, alpha); }
+void ColorExtension::SetAlpha(engine::Text& label, float alpha) { label.color = SetAlpha(label.color, alpha); }
+
 std::string ColorExtension::ToHex(const engine::Color& c, bool includeAlpha) {
   return Zarnhold::Extensions::ColorExtension::ToHex(c, includeAlpha);
 }
@@ -43,100 +113,82 @@ engine::Color ColorExtension::ToColor(std::string_view text) {
   return {b.r / 255.0f, b.g / 255.0f, b.b / 255.0f, b.a / 255.0f};
 }
 
-bool StringExtension::IsNullOrEmpty(std::string_view text, bool trimSpaces) {
-  if (!trimSpaces) return text.empty();
-  for (char ch : text)
-    if (!std::isspace(static_cast<unsigned char>(ch))) return false;
-  return true;
-}
-
-bool StringExtension::HexToColor(std::string_view hex, engine::Color& out) {
-  if (!hex.empty() && hex.front() == '#') hex.remove_prefix(1);
-  auto digit = [](char ch) -> int {
-    if (ch >= '0' && ch <= '9') return ch - '0';
-    if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-    return -1;
-  };
-  for (char ch : hex)
-    if (digit(ch) < 0) return false;
-  if (hex.size() == 6 || hex.size() == 8) {
-    auto pair = [&](size_t i) { return (digit(hex[i]) * 16 + digit(hex[i + 1])) / 255.0f; };
-    out = {pair(0), pair(2), pair(4), hex.size() == 8 ? pair(6) : 1.0f};
-    return true;
-  }
-  if (hex.size() == 3 || hex.size() == 4) {
-    auto one = [&](size_t i) { return (digit(hex[i]) * 17) / 255.0f; };
-    out = {one(0), one(1), one(2), hex.size() == 4 ? one(3) : 1.0f};
-    return true;
-  }
-  return false;
-}
-
-std::string StringExtension::Nicify(std::string_view s) {
-  std::string out;
-  if (s.empty()) return out;
-  out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(s[0]))));
-  for (size_t i = 1; i < s.size(); ++i) {
-    char c = s[i], prev = s[i - 1];
-    if (c == '_') {
-      out.push_back(' ');
-      continue;
+void CommonExtensions::RequireSerializable(const engine::TypeInfo& type) {
+  for (const engine::FieldInfo& f : type.fields) {
+    if (!f.Has(engine::kFieldEdit)) continue;
+    const engine::ValueOps* ops = f.ops;
+    while (ops->kind == engine::ValueKind::List) ops = ops->element();
+    if (ops->kind == engine::ValueKind::Ref) {
+      throw std::invalid_argument("DeepClone: " + type.name + "." + f.name +
+                                  " is a reference to an engine object, which the record serializer does not copy");
     }
-    if (std::isupper(static_cast<unsigned char>(c)) && prev != '_' && prev != ' ') out.push_back(' ');
-    if (std::isdigit(static_cast<unsigned char>(c)) && prev != ' ' && prev != '_' &&
-        !std::isdigit(static_cast<unsigned char>(prev)))
-      out.push_back(' ');
-    out.push_back(c);
+    if (ops->kind == engine::ValueKind::Record && ops->record && ops->record()) RequireSerializable(*ops->record());
   }
-  return out;
 }
 
-float StringExtension::ToFloat(std::string_view s, float defaultValue) {
-  if (s.empty()) return defaultValue;
-  bool point = false;
-  double v = 0, scale = 1;
-  for (char c : s) {
-    if (c == '.' && !point) {
-      point = true;
-      continue;
-    }
-    if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    if (point) {
-      scale /= 10;
-      v += (c - '0') * scale;
-    } else {
-      v = v * 10 + (c - '0');
-    }
+std::shared_ptr<engine::Texture2D> CommonExtensions::AlphaBlend(const engine::Texture2D& aBottom,
+                                                                const engine::Texture2D& aTop) {
+  if (aBottom.Width() != aTop.Width() || aBottom.Height() != aTop.Height())
+    throw std::logic_error("AlphaBlend only works with two equal sized images");
+  std::vector<engine::Color> bottom = aBottom.GetPixels(), top = aTop.GetPixels();
+  std::vector<engine::Color> out(bottom.size(), engine::Color::Clear());
+  for (size_t i = 0; i < out.size(); ++i) {
+    const engine::Color& b = bottom[i];
+    const engine::Color& t = top[i];
+    float alpha = t.a + b.a * (1 - t.a);
+    if (alpha <= 0) continue;  // nothing shows through: transparent black, not a division by zero
+    engine::Color c = (t * t.a + b * (b.a * (1 - t.a))) * (1 / alpha);
+    out[i] = {c.r, c.g, c.b, alpha};
   }
-  return static_cast<float>(v);
+  auto result = std::make_shared<engine::Texture2D>(aBottom.Width(), aBottom.Height());
+  result->SetPixels(out);
+  result->Apply();
+  return result;
 }
 
-std::string StringExtension::Parent(std::string_view dir) {
-  if (dir.size() <= 1) return std::string(dir);
-  char sep = dir.find('/') != std::string_view::npos ? '/' : '\\';
-  size_t last = dir.rfind(sep);
-  if (last == std::string_view::npos) return std::string(dir);
-  if (last == dir.size() - 1) {
-    size_t before = last == 0 ? std::string_view::npos : dir.rfind(sep, last - 1);
-    if (before == std::string_view::npos) return std::string(dir);
-    return std::string(dir.substr(0, before + 1));
-  }
-  return std::string(dir.substr(0, last));
+std::shared_ptr<engine::Texture2D> CommonExtensions::ConvertToTexture(const engine::Sprite& sprite) {
+  if (!sprite.texture) return nullptr;
+  const engine::Texture2D& source = *sprite.texture;
+  int x = static_cast<int>(std::ceil(sprite.rect.x)), y = static_cast<int>(std::ceil(sprite.rect.y));
+  int w = static_cast<int>(std::ceil(sprite.rect.width)), h = static_cast<int>(std::ceil(sprite.rect.height));
+  // A sprite as wide as its texture but shorter is a row of an atlas, not the whole texture.
+  bool whole = sprite.rect.width == static_cast<float>(source.Width()) &&
+               sprite.rect.height == static_cast<float>(source.Height());
+  if (whole) return sprite.texture;
+  std::vector<engine::Color> pixels;
+  if (w < 1 || h < 1 || !source.GetPixels(x, y, w, h, pixels)) return sprite.texture;
+  auto result = std::make_shared<engine::Texture2D>(w, h);
+  result->SetPixels(pixels);
+  result->Apply();
+  return result;
 }
 
-std::string StringExtension::FileOrDirectoryName(std::string_view path) {
-  if (path.size() < 2) return std::string(path);
-  auto lastSlash = [](std::string_view p) {
-    size_t s = p.rfind('/');
-    return s == std::string_view::npos ? p.rfind('\\') : s;
-  };
-  size_t slash = lastSlash(path);
-  size_t dot = path.rfind('.');
-  if (dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash)) path = path.substr(0, dot);
-  if (!path.empty() && slash == path.size() - 1) {
-    path.remove_suffix(1);
-    slash = lastSlash(path);
+std::shared_ptr<engine::Texture2D> CommonExtensions::ApplyTint(const engine::Texture2D& texture2D,
+                                                               const engine::Color& tintColor) {
+  engine::Color32 tint = engine::ToColor32(tintColor);
+  std::vector<engine::Color32> pixels = texture2D.GetPixels32();
+  for (engine::Color32& p : pixels) {
+    p.r = static_cast<uint8_t>(tint.r * p.r / 255);
+    p.g = static_cast<uint8_t>(tint.g * p.g / 255);
+    p.b = static_cast<uint8_t>(tint.b * p.b / 255);
   }
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  auto result = std::make_shared<engine::Texture2D>(texture2D.Width(), texture2D.Height(), texture2D.Format(), false);
+  result->SetPixels32(pixels);
+  result->Apply();
+  return result;
+}
+
+engine::Sprite CommonExtensions::ConvertToSprite(std::shared_ptr<engine::Texture2D> texture2D) {
+  engine::Sprite sprite;
+  if (texture2D)
+    sprite.rect = {0, 0, static_cast<float>(texture2D->Width()), static_cast<float>(texture2D->Height())};
+  sprite.texture = std::move(texture2D);
+  sprite.pivot = {0.5f, 0.5f};
+  sprite.pixelsPerUnit = 100;
+  return sprite;
+}
+
+void CommonExtensions::SetSprite(engine::Image& image, const std::string& sprite) {
+  if (image.sprite != sprite) image.sprite.clear();
+  if (!sprite.empty()) image.sprite = sprite;
 }

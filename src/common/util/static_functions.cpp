@@ -2,7 +2,10 @@
 
 #include "engine/base/digest.h"
 #include "engine/base/md5.h"
+#include "engine/input/input.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_system.h"
 
 std::string StaticFunctions::md5(std::string_view text) { return engine::Md5CheckText(text); }
 
@@ -55,4 +58,11 @@ engine::Color StaticFunctions::GetColorFromHex(std::string_view hexColor) {
   engine::Color color;
   if (!engine::ColorFromHex(text, color)) return engine::Color::Clear();
   return color;
+}
+
+bool StaticFunctions::IsPointerOverButton() {
+  const engine::Input& input = engine::Engine::Current().GetInput();
+  if (input.TouchCount() == 0) return false;
+  const engine::PointerEventData* finger = engine::EventSystem::Current().Tracker().Find(input.GetTouch(0).fingerId);
+  return finger && finger->pointerEnter;
 }

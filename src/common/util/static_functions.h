@@ -35,6 +35,10 @@ class StaticFunctions {
   /// The direct children of the transform, in order (children pending destruction are left out).
   static std::vector<engine::Ref<engine::Transform>> GetAllChildObjects(const engine::Transform& parent);
 
+  /// Whether the first touch is over an element of the canvas interface, by the canvas's pointer
+  /// record of its finger; false with no touch.
+  static bool IsPointerOverButton();
+
   static void ClearLogConsole() {}
   static bool IsTouchType() { return true; }
 

@@ -2,19 +2,27 @@
 
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace TweenUtils {
 
-void TweenMove::Describe(engine::Fields<TweenMove>& f) {
-  f.Edit("distance", &TweenMove::distance)
-      .Edit("loop", &TweenMove::loop)
-      .Edit("loopType", &TweenMove::loopType)
-      .Edit("ease", &TweenMove::ease)
-      .Edit("duration", &TweenMove::duration)
-      .Edit("startDelay", &TweenMove::startDelay)
-      .Edit("ignoreTimeScale", &TweenMove::ignoreTimeScale)
-      .Edit("relative", &TweenMove::relative);
+void TweenMoveBase::Describe(engine::Fields<TweenMoveBase>& f) {
+  f.Edit("distance", &TweenMoveBase::distance)
+      .Edit("loop", &TweenMoveBase::loop)
+      .Edit("loopType", &TweenMoveBase::loopType)
+      .Edit("ease", &TweenMoveBase::ease)
+      .Edit("duration", &TweenMoveBase::duration)
+      .Edit("startDelay", &TweenMoveBase::startDelay)
+      .Edit("ignoreTimeScale", &TweenMoveBase::ignoreTimeScale);
 }
+
+void TweenMoveBase::Configure(engine::Tween& tween) const {
+  tween.SetEase(ease).SetDelay(startDelay).SetUnscaled(ignoreTimeScale);
+  if (loop) tween.SetLoops(-1, loopType);
+}
+
+void TweenMove::Describe(engine::Fields<TweenMove>& f) { f.Edit("relative", &TweenMove::relative); }
 
 void TweenMove::OnCreate() { _position = GetTransform().LocalPosition(); }
 
@@ -23,13 +31,33 @@ void TweenMove::OnEnable() {
   // The end already includes the start, so the tween is never flagged relative as well (that
   // would add the start twice).
   _tween = engine::Tweens::LocalMove(t, t.LocalPosition() + distance, duration);
-  _tween.SetEase(ease).SetDelay(startDelay).SetUnscaled(ignoreTimeScale);
-  if (loop) _tween.SetLoops(-1, loopType);
+  Configure(_tween);
 }
 
 void TweenMove::OnDisable() {
   engine::Tweens::KillTarget(&GetTransform());
   GetTransform().SetLocalPosition(_position);
+}
+
+void TweenMoveAnchored::OnCreate() {
+  if (engine::RectTransform* rect = engine::RectTransform::Of(Owner())) {
+    engine::Vector2 p = rect->AnchoredPosition();
+    _position = {p.x, p.y, 0};
+  }
+}
+
+void TweenMoveAnchored::OnEnable() {
+  engine::RectTransform* rect = engine::RectTransform::Of(Owner());
+  if (!rect) return;
+  _tween = engine::UiTweens::AnchorMove(*rect, {distance.x, distance.y}, duration);
+  _tween.SetRelative();
+  Configure(_tween);
+}
+
+void TweenMoveAnchored::OnDisable() {
+  engine::Tweens::KillTarget(&GetTransform());
+  if (engine::RectTransform* rect = engine::RectTransform::Of(Owner()))
+    rect->SetAnchoredPosition({_position.x, _position.y});
 }
 
 void TweenRotate::Describe(engine::Fields<TweenRotate>& f) {

@@ -1,7 +1,7 @@
 #pragma once
 // Components that start a looping tween by themselves whenever they are enabled and stop it when
-// disabled: a move by a distance (put back on disable), a rotation from one angle to another, and a
-// pulse between two scales.
+// disabled: a move by a distance (put back on disable), the same for a canvas element's anchored
+// position, a rotation from one angle to another, and a pulse between two scales.
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -10,9 +10,10 @@
 
 namespace TweenUtils {
 
-class TweenMove : public engine::Component {
+/// What the two moves share: the distance, the loop, the ease and the timing.
+class TweenMoveBase : public engine::Component {
  public:
-  static void Describe(engine::Fields<TweenMove>& f);
+  static void Describe(engine::Fields<TweenMoveBase>& f);
   engine::Vector3 distance{0, 1, 0};
   bool loop = true;
   engine::LoopType loopType = engine::LoopType::Yoyo;
@@ -20,6 +21,18 @@ class TweenMove : public engine::Component {
   float duration = 1;
   float startDelay = 0;
   bool ignoreTimeScale = false;
+
+ protected:
+  /// The ease, delay, time and loops of the fields, on a tween just made.
+  void Configure(engine::Tween& tween) const;
+
+  engine::Vector3 _position{0};
+  engine::Tween _tween;
+};
+
+class TweenMove : public TweenMoveBase {
+ public:
+  static void Describe(engine::Fields<TweenMove>& f);
   /// Kept from content; the end is the position when enabled plus `distance` either way.
   bool relative = false;
 
@@ -27,10 +40,14 @@ class TweenMove : public engine::Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+};
 
- private:
-  engine::Vector3 _position{0};
-  engine::Tween _tween;
+/// The canvas form of TweenMove: moves the anchored position by `distance` (x and y).
+class TweenMoveAnchored : public TweenMoveBase {
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class TweenRotate : public engine::Component {

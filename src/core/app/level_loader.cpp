@@ -29,8 +29,15 @@ void LevelLoader::Describe(engine::Fields<LevelLoader>& f) {
 }
 
 void LevelLoader::OnDisable() {
-  // A disabled loader's routine has stopped: it is no longer busy.
+  // A disabled loader's routine has stopped: it is no longer busy, and a replacement that was
+  // under way loads nothing after a later, unrelated unload.
   _busy = false;
+  DropNextScene();
+}
+
+void LevelLoader::DropNextScene() {
+  EventFinishUnloading.Remove(this, &LevelLoader::FinishUnloadingHandler);
+  _nextScene.clear();
 }
 
 bool LevelLoader::Refuse(const char* what, const std::string& aScene) {
@@ -59,7 +66,10 @@ LevelLoader& LevelLoader::UnloadCurrentAndLoad(const std::string& aSceneName) {
   if (!_hasScene) return LoadScene(aSceneName);
   _nextScene = aSceneName;
   EventFinishUnloading.Add(this, &LevelLoader::FinishUnloadingHandler);
-  return UnloadScene(_currentScene);
+  UnloadScene(_currentScene);
+  // An unload that could not start must not leave the load armed for a later one.
+  if (!_busy) DropNextScene();
+  return *this;
 }
 
 void LevelLoader::FinishUnloadingHandler(const std::string&, float) {
@@ -107,8 +117,10 @@ engine::Task<> LevelLoader::LoadRoutine(std::string aScene) {
     co_await engine::NextFrame();
   }
   if (op.Failed()) {
-    // The engine has logged why; nothing was loaded, so nothing is finished.
+    // The engine has logged why; nothing was loaded, so nothing is finished, and the finish
+    // callback must not answer a later load instead.
     _busy = false;
+    _finishLoadingCallback = nullptr;
     co_return;
   }
   co_await engine::Seconds(delayAfterSceneLoading);

@@ -51,6 +51,7 @@ class LevelLoader : public engine::Component {
   engine::Task<> LoadRoutine(std::string aScene);
   engine::Task<> UnloadRoutine(std::string aScene);
   void FinishUnloadingHandler(const std::string& aScene, float aProgress);
+  void DropNextScene();
   bool Refuse(const char* what, const std::string& aScene);
   void ReportProgress(float p, engine::Event<const std::string&, float>& event, const std::string& scene);
 

@@ -49,26 +49,39 @@ void LevelManager::SetFinishLoading() {
   });
 }
 
+void LevelManager::SetBeginUnloading() {
+  engine::Ref<LevelManager> self(this);
+  _loader->OnBeginUnloading([self] {
+    if (self) RunOnce(self->_unloadedCallback);
+  });
+}
+
+// The loader's callbacks are armed only for a routine that started: one armed for nothing would
+// answer a later, unrelated load or unload.
+
 bool LevelManager::LoadLevel(const std::string& aLevelName) {
-  if (!_loader || _loader->IsBusy()) {
-    if (_loader) _loader->LoadScene(aLevelName);  // logs the refusal
+  if (!_loader) return false;
+  if (_loader->IsBusy()) {
+    _loader->LoadScene(aLevelName);  // logs the refusal
     return false;
   }
   _loader->LoadScene(aLevelName);
+  if (!_loader->IsBusy()) return false;
   SetFinishLoading();
   return true;
 }
 
 bool LevelManager::UnloadCurrentAndLoad(const std::string& aLevelName) {
-  if (!_loader || _loader->IsBusy()) {
-    if (_loader) _loader->UnloadCurrentAndLoad(aLevelName);
+  if (!_loader) return false;
+  if (_loader->IsBusy()) {
+    _loader->UnloadCurrentAndLoad(aLevelName);  // logs the refusal
     return false;
   }
+  // With no current scene the loader only loads: nothing unloads, so nothing begins unloading.
+  const bool unloads = _loader->HasScene();
   _loader->UnloadCurrentAndLoad(aLevelName);
-  engine::Ref<LevelManager> self(this);
-  _loader->OnBeginUnloading([self] {
-    if (self) RunOnce(self->_unloadedCallback);
-  });
+  if (!_loader->IsBusy()) return false;
+  if (unloads) SetBeginUnloading();
   SetFinishLoading();
   return true;
 }
@@ -76,10 +89,8 @@ bool LevelManager::UnloadCurrentAndLoad(const std::string& aLevelName) {
 bool LevelManager::UnloadLevel(const std::string& aLevelName) {
   if (!_loader || _loader->IsBusy()) return false;
   _loader->UnloadScene(aLevelName);
-  engine::Ref<LevelManager> self(this);
-  _loader->OnBeginUnloading([self] {
-    if (self) RunOnce(self->_unloadedCallback);
-  });
+  if (!_loader->IsBusy()) return false;
+  SetBeginUnloading();
   return true;
 }
 

@@ -57,6 +57,7 @@ class LevelManager : public engine::Component {
   bool HasPreset() const;
   bool ResolveIndex(int aLevelIndex, std::string& name) const;
   void SetFinishLoading();
+  void SetBeginUnloading();
   void BuildRandomLevels();
 
   std::vector<RandomLevelItem> _randomLevels;

@@ -11,9 +11,11 @@ engine::SceneObject* ObjectFactory::Instantiate(std::string_view aPath, engine::
   auto* tmpl = dynamic_cast<engine::SceneObject*>(e.GetContent().LoadResource(aPath));
   if (!tmpl) {
     // Reported as an error rather than through the silent release-build assertion: a missing view
-    // must be seen.
-    engine::Log::Error("[ObjectFactory] Creating the object template `" + std::string(aPath) +
-                       "` failed: no template is stored under that resource path");
+    // must be seen, and it is bad content, named by the file that should hold it.
+    engine::Content& content = e.GetContent();
+    content.ReportError({content.DisplayPath("resources/" + std::string(aPath) + ".yaml"), 0, "",
+                         "[ObjectFactory] Creating the object template `" + std::string(aPath) +
+                             "` failed: no template is stored under that resource path"});
     return nullptr;
   }
   return &e.Instantiate(*tmpl, aParent, false);

@@ -38,7 +38,6 @@ struct TypeData {
   std::vector<const engine::FieldInfo*> Fields;
   std::vector<const engine::FieldInfo*> Properties;
   bool IsSingleton = false;
-  bool AutoRegistered = false;
   bool IsComponent = false;
   const engine::TypeInfo* Info = nullptr;
   std::type_index Type = typeid(void);

@@ -11,7 +11,12 @@ struct ZarnEngineState {
   std::shared_ptr<ZarnBaseScenario> root;
   std::vector<std::pair<std::type_index, std::unique_ptr<IFamily>>> families;
   std::vector<engine::Ref<ZarnEntity>> entities;
-  std::vector<std::pair<engine::EventToken, engine::EventToken>> subscriptions;
+  /// The engine's own listeners on each added entity's component events, to take away on removal.
+  struct Subscription {
+    ZarnEntity* entity;
+    engine::EventToken added, removed;
+  };
+  std::vector<Subscription> subscriptions;
 };
 ZarnEngineState& State() { return engine::Engine::Current().Slot<ZarnEngineState>(); }
 }  // namespace
@@ -48,8 +53,9 @@ void ZarnEngine::AddEntity(ZarnEntity& e) {
   if (e.IsAddedToEngine()) return;  // added once: a second add would double its subscriptions
   auto& s = State();
   for (auto& [type, family] : s.families) family->EntityAdded(e);
-  e.EventComponentAdded.Add(&e, [](ZarnEntity& en, std::type_index t) { ComponentAddedHandler(en, t); });
-  e.EventComponentRemoved.Add(&e, [](ZarnEntity& en, std::type_index t) { ComponentRemovedHandler(en, t); });
+  s.subscriptions.push_back(
+      {&e, e.EventComponentAdded.Add(&e, [](ZarnEntity& en, std::type_index t) { ComponentAddedHandler(en, t); }),
+       e.EventComponentRemoved.Add(&e, [](ZarnEntity& en, std::type_index t) { ComponentRemovedHandler(en, t); })});
   s.entities.emplace_back(&e);
   e.SetAddedToEngine(true);
   e.EventEntityAddedToEngine.Raise(e);
@@ -59,8 +65,13 @@ void ZarnEngine::RemoveEntity(ZarnEntity& e) {
   if (!e.IsAddedToEngine()) return;
   auto& s = State();
   for (auto& [type, family] : s.families) family->EntityRemoved(e);
-  e.EventComponentAdded.Clear();
-  e.EventComponentRemoved.Clear();
+  // Only the engine's own listeners go: others may listen to the entity too.
+  std::erase_if(s.subscriptions, [&](const ZarnEngineState::Subscription& sub) {
+    if (sub.entity != &e) return false;
+    e.EventComponentAdded.Remove(sub.added);
+    e.EventComponentRemoved.Remove(sub.removed);
+    return true;
+  });
   std::erase_if(s.entities, [&](const engine::Ref<ZarnEntity>& r) { return r.Get() == &e || !r; });
   e.SetAddedToEngine(false);
   e.EventEntityRemovedFromEngine.Raise(e);

@@ -46,27 +46,19 @@ ZarnInjectContainer::~ZarnInjectContainer() = default;
 void ZarnInjectContainer::RegisterEntry(std::type_index aRequested, std::type_index aImplementation,
                                         std::shared_ptr<TypeData> aData, std::string_view aKey) {
   std::string key(aKey);
-  auto existingData = _typeDatas.find(aImplementation);
-  bool replacesAutomatic = existingData != _typeDatas.end() && existingData->second->AutoRegistered;
-  std::string cause;
   auto typeIt = _types.find(aRequested);
-  if (typeIt != _types.end() && typeIt->second.count(key) && !(replacesAutomatic && aRequested == aImplementation)) {
-    cause = "the type `" + FullOf(aRequested) + "` already has an implementation under the key `" + key + "`";
-  } else if (existingData != _typeDatas.end() && !replacesAutomatic) {
-    cause = "the implementation type `" + FullOf(aImplementation) + "` is already registered";
+  if (typeIt != _types.end() && typeIt->second.count(key)) {
+    throw InjectError("Register type is failed!",
+                      "the type `" + FullOf(aRequested) + "` already has an implementation under the key `" + key + "`");
   }
-  if (!cause.empty()) throw InjectError("Register type is failed!", cause);
-
-  if (replacesAutomatic) {
-    // A type that was only registered by its own first injection gives way to the real registration.
-    auto autoEntry = _types.find(aImplementation);
-    if (autoEntry != _types.end()) {
-      autoEntry->second.erase("");
-      if (autoEntry->second.empty()) _types.erase(autoEntry);
-    }
+  _types[aRequested].emplace(key, aImplementation);
+  // The key entry just added stays when the implementation turns out to be known already: it then
+  // resolves to that implementation's existing registration.
+  if (_typeDatas.count(aImplementation)) {
+    throw InjectError("Register type is failed!",
+                      "the implementation type `" + FullOf(aImplementation) + "` is already registered");
   }
-  _types[aRequested].insert_or_assign(key, aImplementation);
-  _typeDatas[aImplementation] = std::move(aData);
+  _typeDatas.emplace(aImplementation, std::move(aData));
 }
 
 void ZarnInjectContainer::RegisterSingleton(engine::Object* aInstance, std::type_index aType, std::string_view aKey) {
@@ -94,7 +86,7 @@ void ZarnInjectContainer::UnRegister(std::type_index aType, std::optional<std::t
   }
 }
 
-engine::Object* ZarnInjectContainer::Make(TypeData& data) {
+engine::Object* ZarnInjectContainer::Make(TypeData& data, const std::shared_ptr<engine::LifeToken>& holder) {
   if (data.IsComponent) {
     // A component belongs on a scene object: making a detached one would serve a dead service.
     engine::Log::Error("[ZarnInjectContainer] `" + FullOf(data.Type) +
@@ -106,18 +98,32 @@ engine::Object* ZarnInjectContainer::Make(TypeData& data) {
   }
   std::unique_ptr<engine::Object> made = data.Factory();
   engine::Object* raw = made.get();
-  if (data.Info && data.Info->fromObject) Fill(data, data.Info->fromObject(raw));
+  if (data.Info && data.Info->fromObject) Fill(data, data.Info->fromObject(raw), raw->Life());
   if (data.IsSingleton) {
     data.Owned = std::move(made);
     data.Instance = raw;
     data.InstanceLife = raw->Life();
   } else {
-    _transients.push_back(std::move(made));
+    DropOrphanedTransients();
+    _transients.push_back({std::move(made), holder});
   }
   return raw;
 }
 
+void ZarnInjectContainer::DropOrphanedTransients() {
+  // Freeing one instance may orphan the instances that were made for its own members.
+  for (size_t before = _transients.size() + 1; _transients.size() < before;) {
+    before = _transients.size();
+    std::erase_if(_transients, [](const Transient& t) { return t.holder && !t.holder->object; });
+  }
+}
+
 engine::Object* ZarnInjectContainer::Resolve(std::type_index aType, std::string_view aKey) {
+  return ResolveFor(aType, aKey, nullptr);
+}
+
+engine::Object* ZarnInjectContainer::ResolveFor(std::type_index aType, std::string_view aKey,
+                                                const std::shared_ptr<engine::LifeToken>& holder) {
   auto typeIt = _types.find(aType);
   if (typeIt == _types.end()) throw InjectError("The type `" + ShortOf(aType) + "` is not registered.");
   auto keyIt = typeIt->second.find(aKey);
@@ -143,18 +149,18 @@ engine::Object* ZarnInjectContainer::Resolve(std::type_index aType, std::string_
     std::vector<std::type_index>& v;
     ~Pop() { v.pop_back(); }
   } pop{_resolving};
-  return Make(*data);
+  return Make(*data, holder);
 }
 
-void ZarnInjectContainer::Fill(const TypeData& data, void* object) {
+void ZarnInjectContainer::Fill(const TypeData& data, void* object, const std::shared_ptr<engine::LifeToken>& holder) {
   for (const engine::FieldInfo* f : data.Fields) {
-    engine::Object* value = Resolve(f->ops->refTarget, f->key);
+    engine::Object* value = ResolveFor(f->ops->refTarget, f->key, holder);
     if (!f->ops->setRef(f->address(object), value)) {
       throw InjectError("The registered `" + FullOf(f->ops->refTarget) + "` is not a " + FullOf(f->ops->refTarget));
     }
   }
   for (const engine::FieldInfo* p : data.Properties) {
-    engine::Object* value = Resolve(p->ops->refTarget, p->key);
+    engine::Object* value = ResolveFor(p->ops->refTarget, p->key, holder);
     // A property takes a value of its declared type, made and handed over through its value operations.
     const engine::ValueOps& ops = *p->ops;
     void* ref = ops.create();
@@ -167,15 +173,19 @@ void ZarnInjectContainer::Fill(const TypeData& data, void* object) {
 void* ZarnInjectContainer::Inject(std::type_index aType, void* aObject) {
   auto it = _typeDatas.find(aType);
   if (it == _typeDatas.end()) {
+    // A type injected before anyone registered it registers itself, as a non-singleton under "".
     const engine::TypeInfo* info = engine::Types::Find(aType);
     auto data = TypeData::Create(info, aType, false, nullptr);
     if (info && info->create && !info->isComponent) data->Factory = info->create;
-    data->AutoRegistered = true;
-    _types[aType].insert_or_assign("", aType);
-    it = _typeDatas.emplace(aType, std::move(data)).first;
+    RegisterEntry(aType, aType, std::move(data), {});
+    it = _typeDatas.find(aType);
   }
   std::shared_ptr<TypeData> data = it->second;
-  Fill(*data, aObject);
+  // What is made for the object's members lives as long as the object.
+  std::shared_ptr<engine::LifeToken> holder;
+  if (data->Info && data->Info->toObject)
+    if (const engine::Object* o = data->Info->toObject(aObject)) holder = o->Life();
+  Fill(*data, aObject, holder);
   return aObject;
 }
 

@@ -2,8 +2,7 @@
 // The container of the framework's dependency injection. It maps a requested type (and a text key,
 // "" by default) to an implementation type and, for singletons, to one instance; injecting an object
 // fills its marked fields, then its marked properties, with the resolution of each member's type.
-// Registration checks both of its maps before it changes either, so a failed registration leaves
-// nothing half-written; a cycle of dependencies is reported instead of recursing without end.
+// A cycle of dependencies is reported instead of recursing without end.
 
 #include <map>
 #include <memory>
@@ -39,12 +38,23 @@ class ZarnInjectContainer : public engine::Object, public IInjectContainer, publ
                      std::string_view aKey) override;
 
  private:
-  void Fill(const TypeData& data, void* object);
-  engine::Object* Make(TypeData& data);
+  /// `holder` is the object whose member the resolution fills, none for a direct resolution.
+  engine::Object* ResolveFor(std::type_index aType, std::string_view aKey,
+                             const std::shared_ptr<engine::LifeToken>& holder);
+  void Fill(const TypeData& data, void* object, const std::shared_ptr<engine::LifeToken>& holder);
+  engine::Object* Make(TypeData& data, const std::shared_ptr<engine::LifeToken>& holder);
+  void DropOrphanedTransients();
+
+  /// A non-singleton the container made: kept while the object whose member holds it lives (a
+  /// weak handle cannot keep it), or for the container's life when it was resolved directly.
+  struct Transient {
+    std::unique_ptr<engine::Object> instance;
+    std::shared_ptr<engine::LifeToken> holder;
+  };
 
   std::unordered_map<std::type_index, std::map<std::string, std::type_index, std::less<>>> _types;
   std::unordered_map<std::type_index, std::shared_ptr<TypeData>> _typeDatas;
-  std::vector<std::unique_ptr<engine::Object>> _transients;
+  std::vector<Transient> _transients;
   std::vector<std::type_index> _resolving;
 };
 

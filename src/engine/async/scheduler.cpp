@@ -172,6 +172,16 @@ void Scheduler::CancelAllOf(const Object& owner) {
 
 bool Scheduler::IsRunning(uint64_t id) const { return _roots.count(id) != 0; }
 
+void Scheduler::SetPaused(uint64_t id, bool paused) {
+  auto it = _roots.find(id);
+  if (it != _roots.end()) it->second->paused = paused;
+}
+
+bool Scheduler::IsPaused(uint64_t id) const {
+  auto it = _roots.find(id);
+  return it != _roots.end() && it->second->paused;
+}
+
 void Scheduler::Park(CoroutineRoot* root, std::coroutine_handle<> h, WaitSpec spec) {
   Parked p{root->id, h, std::move(spec)};
   if (p.spec.kind == WaitKind::EndOfFrame) {
@@ -202,6 +212,10 @@ void Scheduler::RunList(std::vector<Parked>& list, bool endOfFrame) {
     if (it == _roots.end()) continue;
     CoroutineRoot& root = *it->second;
     if (root.stopRequested) continue;
+    if (root.paused) {
+      keep.push_back(std::move(p));
+      continue;
+    }
     bool due = false;
     if (p.spec.token.IsCancellationRequested()) {
       if (p.spec.canceled) *p.spec.canceled = true;

@@ -29,6 +29,8 @@ struct CoroutineRoot {
   bool running = false;
   bool finished = false;
   bool stopRequested = false;
+  /// A paused coroutine stays parked when its wait is over, until it is resumed.
+  bool paused = false;
   std::function<void(std::exception_ptr)> onDone;
 };
 
@@ -48,6 +50,10 @@ class Scheduler {
   void StopRoutinesOf(const Component& owner);
   void CancelAllOf(const Object& owner);
   bool IsRunning(uint64_t id) const;
+  /// Holds a started routine or task at its next wait (a wait that ends meanwhile is kept until
+  /// it is resumed); false resumes it on the next frame pass.
+  void SetPaused(uint64_t id, bool paused);
+  bool IsPaused(uint64_t id) const;
   size_t Count() const { return _roots.size(); }
 
   struct WaitSpec {

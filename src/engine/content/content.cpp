@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/base/curve.h"
 #include "engine/base/log.h"
 #include "engine/content/asset_reference.h"
+#include "engine/content/content_yaml.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/scene_object.h"
 
@@ -29,22 +32,12 @@ namespace {
 
 const std::set<std::string, std::less<>> kRawFolders = {"models", "sounds", "sprites", "fonts", "meshes", "textures"};
 
-bool ParseNumber(std::string_view s, double& out) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty()) return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
 bool ParseInteger(std::string_view s, int64_t& out) {
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   if (s.empty()) return false;
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
-
-/// A map key as text; a key that is a list or a map reads as "" (and is then reported as unknown).
-std::string KeyText(const YAML::Node& key) { return key.IsScalar() ? key.Scalar() : std::string(); }
 
 std::string Shown(const YAML::Node& n) {
   if (n.IsScalar()) return "`" + n.Scalar() + "`";
@@ -69,6 +62,8 @@ class ContentReader {
     void* address;
     int line;
     std::string field;
+    /// The lists whose storage holds `address`, outermost first.
+    std::vector<const void*> lists;
   };
   struct FileCtx {
     std::string address;
@@ -85,6 +80,7 @@ class ContentReader {
     std::string display;
     int line;
     std::string field;
+    std::vector<const void*> lists;
   };
 
   void Error(const FileCtx& ctx, const YAML::Node& n, const std::string& field, const std::string& message) {
@@ -101,13 +97,15 @@ class ContentReader {
   void ApplyObject(const YAML::Node& n, SceneObject& obj, FileCtx& ctx, std::set<const Component*>& matched);
   void ApplyFields(const YAML::Node& n, const TypeInfo& type, void* target, FileCtx& ctx, const std::string& owner,
                    const std::set<std::string>& skip);
-  void ReadValue(const YAML::Node& n, const ValueOps& ops, void* address, FileCtx& ctx, const std::string& field);
+  void ReadValue(const YAML::Node& n, const ValueOps& ops, void* address, FileCtx& ctx, const std::string& field,
+                 bool infinite = false);
   bool ReadFloats(const YAML::Node& n, int count, float* out, FileCtx& ctx, const std::string& field);
   void ResolveLocal(FileCtx& ctx);
   bool ResolveGlobal(const std::string& text, const ValueOps& ops, void* address, std::string& problem);
   bool AssignObject(Object* target, const ValueOps& ops, void* address);
   static void MarkTemplate(SceneObject& o);
   SceneObject* FindLocal(FileCtx& ctx, std::string_view path);
+  void ForgetRefsInto(const void* list, FileCtx& ctx);
 
   Content& _c;
   std::map<std::string, YAML::Node, std::less<>> _docs;
@@ -119,6 +117,9 @@ class ContentReader {
     std::string field;
   };
   std::vector<AddressCheck> _addressChecks;
+  /// The lists being read, outermost first, and every list read so far.
+  std::vector<const void*> _openLists;
+  std::set<const void*> _listsRead;
 };
 
 void ContentReader::MarkTemplate(SceneObject& o) {
@@ -136,7 +137,6 @@ void ContentReader::LoadAll() {
     ErrorAt(root.string(), 0, "", "the content folder does not exist");
     return;
   }
-  std::string rootName = root.filename().empty() ? root.parent_path().filename().string() : root.filename().string();
   std::vector<std::string> addresses;
   for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {
     if (!it->is_regular_file() || it->path().extension() != ".yaml") continue;
@@ -153,24 +153,29 @@ void ContentReader::LoadAll() {
   std::sort(addresses.begin(), addresses.end());
 
   for (const std::string& a : addresses) {
-    std::string display = rootName + "/" + a + ".yaml";
-    try {
-      YAML::Node doc = YAML::LoadFile(_c._files[a].path.string());
-      if (!doc.IsMap() && doc.IsDefined() && !doc.IsNull()) {
-        ErrorAt(display, doc.Mark().line + 1, "", "a content file holds a map with `assets`, `template` or `objects`");
-        continue;
-      }
-      _docs[a] = doc;
-    } catch (const YAML::Exception& e) {
-      ErrorAt(display, e.mark.line + 1, "", e.msg);
+    std::string display = _c.DisplayPath(a + ".yaml");
+    std::ifstream in(_c._files[a].path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in && !in.eof()) {
+      ErrorAt(display, 0, "", "the file cannot be read");
+      continue;
     }
+    std::vector<ContentError> problems;
+    std::optional<YAML::Node> doc = ReadContentYaml(text, display, problems);
+    for (ContentError& e : problems) _c.ReportError(std::move(e));
+    if (!doc) continue;
+    if (!doc->IsMap() && doc->IsDefined() && !doc->IsNull()) {
+      ErrorAt(display, doc->Mark().line + 1, "", "a content file holds a map with `assets`, `template` or `objects`");
+      continue;
+    }
+    _docs[a] = *doc;
   }
 
   // Assets first, so that templates and scenes can point at them as they are read.
   for (auto& [address, doc] : _docs) {
     FileCtx ctx;
     ctx.address = address;
-    ctx.display = rootName + "/" + address + ".yaml";
+    ctx.display = _c.DisplayPath(address + ".yaml");
     ctx.assetPhase = true;
     bool isScene = address.rfind("scenes/", 0) == 0;
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -262,9 +267,7 @@ void ContentReader::EnsureLoaded(const std::string& address) {
   YAML::Node doc = dit->second;
   FileCtx ctx;
   ctx.address = address;
-  std::string rootName = _c._root.filename().empty() ? _c._root.parent_path().filename().string()
-                                                      : _c._root.filename().string();
-  ctx.display = rootName + "/" + address + ".yaml";
+  ctx.display = _c.DisplayPath(address + ".yaml");
   std::string stem = address.substr(address.rfind('/') + 1);
 
   if (YAML::Node t = doc["template"]) {
@@ -384,7 +387,7 @@ void ContentReader::ApplyObject(const YAML::Node& n, SceneObject& obj, FileCtx& 
         continue;
       }
       for (const YAML::Node& cn : v) {
-        YAML::Node typeNode = cn["type"];
+        YAML::Node typeNode = cn.IsMap() ? cn["type"] : YAML::Node();
         if (!cn.IsMap() || !typeNode || !typeNode.IsScalar()) {
           Error(ctx, cn, label, "each component is a map with its `type`");
           continue;
@@ -468,7 +471,9 @@ void ContentReader::ApplyFields(const YAML::Node& n, const TypeInfo& type, void*
             "unknown field of " + type.name + (known.empty() ? " (it has none)" : " (known: " + known + ")"));
       continue;
     }
-    ReadValue(it->second, *f->ops, f->address(target), ctx, owner + "." + key);
+    // A keyframe's tangent may be infinite: the curve holds its value up to the next key (a step).
+    bool step = type.type == typeid(Keyframe) && (key == "inTangent" || key == "outTangent");
+    ReadValue(it->second, *f->ops, f->address(target), ctx, owner + "." + key, step);
   }
 }
 
@@ -478,19 +483,17 @@ bool ContentReader::ReadFloats(const YAML::Node& n, int count, float* out, FileC
     return false;
   }
   for (int i = 0; i < count; ++i) {
-    double d;
     const YAML::Node& e = n[static_cast<size_t>(i)];
-    if (!e.IsScalar() || !ParseNumber(e.Scalar(), d)) {
+    if (!e.IsScalar() || !ParseContentFloat(e.Scalar(), out[i])) {
       Error(ctx, e, field, "expected a number, got " + Shown(e));
       return false;
     }
-    out[i] = static_cast<float>(d);
   }
   return true;
 }
 
 void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* address, FileCtx& ctx,
-                              const std::string& field) {
+                              const std::string& field, bool infinite) {
   auto scalarOrError = [&](const char* what) -> bool {
     if (n.IsScalar()) return true;
     Error(ctx, n, field, std::string("expected ") + what + ", got " + Shown(n));
@@ -527,13 +530,9 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
     case ValueKind::Float:
     case ValueKind::Double: {
       if (!scalarOrError("a number")) return;
-      double v;
-      if (!ParseNumber(n.Scalar(), v)) {
-        Error(ctx, n, field, "expected a number, got `" + n.Scalar() + "`");
-        return;
-      }
-      if (ops.kind == ValueKind::Float) *static_cast<float*>(address) = static_cast<float>(v);
-      else *static_cast<double*>(address) = v;
+      bool ok = ops.kind == ValueKind::Float ? ParseContentFloat(n.Scalar(), *static_cast<float*>(address), infinite)
+                                             : ParseContentNumber(n.Scalar(), *static_cast<double*>(address), infinite);
+      if (!ok) Error(ctx, n, field, "expected a number, got `" + n.Scalar() + "`");
       return;
     }
     case ValueKind::String:
@@ -549,7 +548,14 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
     case ValueKind::Vector4: ReadFloats(n, 4, &static_cast<Vector4*>(address)->x, ctx, field); return;
     case ValueKind::Vector2Int: {
       float v[2];
-      if (ReadFloats(n, 2, v, ctx, field)) *static_cast<Vector2Int*>(address) = {static_cast<int>(v[0]), static_cast<int>(v[1])};
+      if (!ReadFloats(n, 2, v, ctx, field)) return;
+      // 2^31 is the first float past the int range.
+      auto whole = [](float f) { return f == std::floor(f) && f >= -2147483648.0f && f < 2147483648.0f; };
+      if (!whole(v[0]) || !whole(v[1])) {
+        Error(ctx, n, field, "expected a list of 2 whole numbers");
+        return;
+      }
+      *static_cast<Vector2Int*>(address) = {static_cast<int>(v[0]), static_cast<int>(v[1])};
       return;
     }
     case ValueKind::Quaternion: {
@@ -594,9 +600,9 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
       std::string text = n.Scalar();
       int line = n.Mark().line + 1;
       if (!text.empty() && text[0] == '$') {
-        ctx.localRefs.push_back({text, &ops, address, line, field});
+        ctx.localRefs.push_back({text, &ops, address, line, field, _openLists});
       } else if (ctx.assetPhase) {
-        _globalRefs.push_back({text, &ops, address, ctx.display, line, field});
+        _globalRefs.push_back({text, &ops, address, ctx.display, line, field, _openLists});
       } else {
         std::string problem;
         if (!ResolveGlobal(text, ops, address, problem)) Error(ctx, n, field, problem);
@@ -604,18 +610,21 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
       return;
     }
     case ValueKind::List: {
+      if (!n.IsNull() && !n.IsSequence()) {
+        Error(ctx, n, field, "expected a list, got " + Shown(n));
+        return;
+      }
+      ForgetRefsInto(address, ctx);
       if (n.IsNull()) {
         ops.resize(address, 0);
         return;
       }
-      if (!n.IsSequence()) {
-        Error(ctx, n, field, "expected a list, got " + Shown(n));
-        return;
-      }
       const ValueOps& e = *ops.element();
       ops.resize(address, n.size());
+      _openLists.push_back(address);
       for (size_t i = 0; i < n.size(); ++i)
         ReadValue(n[i], e, ops.at(address, i), ctx, field + "[" + std::to_string(i) + "]");
+      _openLists.pop_back();
       return;
     }
     case ValueKind::Record: {
@@ -641,6 +650,17 @@ void ContentReader::ReadValue(const YAML::Node& n, const ValueOps& ops, void* ad
       return;
     }
   }
+}
+
+/// A list read again (an object merged with a later one of the same name) replaces its elements,
+/// so references still waiting to be written into the old ones are dropped: the later value wins.
+void ContentReader::ForgetRefsInto(const void* list, FileCtx& ctx) {
+  if (_listsRead.insert(list).second) return;
+  auto inside = [list](const std::vector<const void*>& lists) {
+    return std::find(lists.begin(), lists.end(), list) != lists.end();
+  };
+  std::erase_if(ctx.localRefs, [&](const LocalRef& r) { return inside(r.lists); });
+  std::erase_if(_globalRefs, [&](const GlobalRef& r) { return inside(r.lists); });
 }
 
 SceneObject* ContentReader::FindLocal(FileCtx& ctx, std::string_view path) {
@@ -724,6 +744,16 @@ Content::~Content() {
   _scenes.clear();
   _templates.clear();
   _assets.clear();
+}
+
+std::string Content::ErrorSummary() const {
+  return "The content has " + std::to_string(_errors.size()) + (_errors.size() == 1 ? " error" : " errors") +
+         " (listed above)";
+}
+
+std::string Content::DisplayPath(std::string_view relative) const {
+  std::string rootName = _root.filename().empty() ? _root.parent_path().filename().string() : _root.filename().string();
+  return rootName + "/" + std::string(relative);
 }
 
 void Content::ReportError(ContentError error) {

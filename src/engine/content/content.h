@@ -43,6 +43,10 @@ class Content {
   const std::filesystem::path& Root() const { return _root; }
   const std::vector<ContentError>& Errors() const { return _errors; }
   bool Ok() const { return _errors.empty(); }
+  /// One line that ends a run over bad content: how many errors, listed above it in the log.
+  std::string ErrorSummary() const;
+  /// How a file under the content folder is named in errors: "content/models/fighter.yaml".
+  std::string DisplayPath(std::string_view relative) const;
 
   /// OnLoaded, then OnEnable, of every data asset, once.
   void ActivateAssets();

@@ -1,8 +1,8 @@
 #pragma once
 // The world's physics queries and settings, for game code: rays, sphere overlaps, gravity and
 // whether queries see triggers. They act on the physics of the running engine, with every collider
-// as its transform stands at the call; a destroyed object's colliders are gone as soon as its
-// destruction takes effect.
+// as its transform stands at the call; a destroyed object's colliders are gone at the next physics
+// step, or when its destruction takes effect if that comes first.
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,9 @@
 #include "engine/physics/physics_module.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -113,14 +115,44 @@ void ColliderFrame(const Collider& c, const ColliderShape& s, Vector3& position,
   rotation = t.Rotation();
 }
 
-/// Bullet's world without its speculative contacts: a swept body is stopped at the first thing in
-/// its way, and its contact comes from the next step's ordinary test. The speculative pass would
-/// sweep every fast body a second time each step.
-class DynamicsWorld : public btDiscreteDynamicsWorld {
- public:
-  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-  void createPredictiveContacts(btScalar) override {}
+/// Where two colliders touch: a point between them, the normal on the second pointing towards the
+/// first, how far apart they are (negative inside) and the impulse along the normal.
+struct Touch {
+  Vector3 point{0};
+  Vector3 normalOnSecond{0};
+  float distance = 0;
+  float impulse = 0;
 };
+
+/// The first moment in [0, 1] of the step at which `a`, moving from `fromA` to `toA`, touches `b`,
+/// moving from `fromB` to `toB` (each along a straight line, turned as at the start), with the
+/// point and the normal on `b` towards `a`. Shapes that move apart give none.
+bool FirstTouch(const btConvexShape& a, const btTransform& fromA, const btTransform& toA, const btConvexShape& b,
+                const btTransform& fromB, const btTransform& toB, float& fraction, btVector3& point,
+                btVector3& normal) {
+  // Most pairs near a path never come close: their bounding spheres, moving against each other,
+  // stay apart, and the costlier cast is not needed.
+  btVector3 centreA, centreB;
+  btScalar radiusA = 0, radiusB = 0;
+  a.getBoundingSphere(centreA, radiusA);
+  b.getBoundingSphere(centreB, radiusB);
+  const btVector3 start = fromA(centreA) - fromB(centreB);
+  const btVector3 move = (toA(centreA) - toB(centreB)) - start;
+  const btScalar length2 = move.length2();
+  const btScalar t = length2 > 0 ? btClamped(-start.dot(move) / length2, btScalar(0), btScalar(1)) : btScalar(0);
+  const btScalar reach = radiusA + radiusB + btScalar(0.01);
+  if ((start + move * t).length2() > reach * reach) return false;
+
+  btVoronoiSimplexSolver simplex;
+  btGjkConvexCast cast(&a, &b, &simplex);
+  btConvexCast::CastResult r;
+  if (!cast.calcTimeOfImpact(fromA, toA, fromB, toB, r)) return false;
+  if (!(r.m_fraction >= 0 && r.m_fraction <= 1) || r.m_normal.fuzzyZero()) return false;
+  fraction = r.m_fraction;
+  point = r.m_hitPoint;
+  normal = r.m_normal.normalized();
+  return true;
+}
 
 /// The dispatcher, knowing the world it works for (its near callback is a plain function).
 class Dispatcher : public btCollisionDispatcher {
@@ -146,6 +178,10 @@ struct PhysicsModule::Proxy {
   /// Static and trigger proxies: the collider's world matrix when last placed.
   Matrix4 placed{0.0f};
   Vector3 placedScale{1, 1, 1};
+  /// Where the object stood when the step numbered `startStep` began; an object that joined or
+  /// was placed anew during the step has no start, and did not move in it.
+  btTransform start = btTransform::getIdentity();
+  uint32_t startStep = 0;
 
   Collider* ColliderAt(int index) const {
     if (compound)
@@ -196,20 +232,33 @@ struct PhysicsModule::Body {
 };
 
 struct PhysicsModule::World {
+  /// Whether two simulation objects may touch: not two statics, not parts of one body, and only
+  /// where the layer table lets a layer of one meet a layer of the other.
+  static bool MayMeet(const Proxy* a, const Proxy* b) {
+    if (!a || !b) return false;
+    if (!a->body && !b->body) return false;
+    if (a->body && a->body == b->body) return false;
+    return (a->layerBits & b->meetsBits) != 0;
+  }
+
   struct Filter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-      Proxy* a = Proxy::Of(static_cast<btCollisionObject*>(p0->m_clientObject));
-      Proxy* b = Proxy::Of(static_cast<btCollisionObject*>(p1->m_clientObject));
-      if (!a || !b) return false;
-      if (!a->body && !b->body) return false;
-      if (a->body && a->body == b->body) return false;
-      return (a->layerBits & b->meetsBits) != 0;
+      return MayMeet(Proxy::Of(static_cast<btCollisionObject*>(p0->m_clientObject)),
+                     Proxy::Of(static_cast<btCollisionObject*>(p1->m_clientObject)));
     }
   };
 
   struct TriggerHit {
     Collider* trigger;
     Collider* other;
+  };
+
+  /// A touch that a swept body found within the step; triggers have no point.
+  struct SweepHit {
+    Collider* self;
+    Collider* other;
+    bool hasPoint;
+    Touch touch;
   };
 
   /// Pairs with a trigger need only to know whether they overlap: one GJK test per shape instead of
@@ -271,10 +320,13 @@ struct PhysicsModule::World {
   Dispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
   std::unordered_map<uint64_t, PairState> pairs;
   std::vector<TriggerHit> triggerHits;
+  std::vector<SweepHit> sweepHits;
   uint32_t stamp = 0;
+  /// The number of the step under way, for the objects' start placements.
+  uint32_t step = 0;
   /// Bodies parents first, for writing placements back.
   std::vector<Body*> order;
   bool orderDirty = true;
@@ -637,16 +689,8 @@ void PhysicsModule::Rebuild(Body& b) {
   body->setDamping(damping(rb._drag), damping(rb._angularDrag));
   body->setAngularFactor(btVector3(rb._freezeX ? 0.0f : 1.0f, rb._freezeY ? 0.0f : 1.0f, rb._freezeZ ? 0.0f : 1.0f));
   body->setSleepingThresholds(0.1f, 0.1f);
-  if (rb._continuous && !kinematic && !b.solid.colliders.empty()) {
-    btVector3 mn, mx;
-    shape->getAabb(btTransform::getIdentity(), mn, mx);
-    btVector3 half = (mx - mn) * 0.5f;
-    float r = std::max(0.5f * std::min({half.x(), half.y(), half.z()}), kMinExtent);
-    body->setCcdSweptSphereRadius(r);
-    body->setCcdMotionThreshold(r);
-  } else {
-    body->setCcdMotionThreshold(0);
-  }
+  // Continuous bodies are swept by the module itself (Sweep), against what moves as well.
+  body->setCcdMotionThreshold(0);
   if (rb._useGravity) {
     body->setFlags(body->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
   } else {
@@ -674,6 +718,7 @@ void PhysicsModule::Rebuild(Body& b) {
 
   b.kinematic = kinematic;
   b.built = true;
+  b.solid.startStep = 0;
   b.syncedPosition = place;
   b.syncedRotation = placeRotation;
   if (!untouched || kinematic) {
@@ -716,6 +761,7 @@ void PhysicsModule::RebuildProxy(Collider& c) {
   p.object->setInterpolationWorldTransform(pose);
   p.object->setUserPointer(&p);
   p.placed = t.LocalToWorldMatrix();
+  p.startStep = 0;
   p.layerBits = 1u << c._layer;
   p.meetsBits = _meets[static_cast<size_t>(c._layer)];
   _world->dynamics.addCollisionObject(p.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
@@ -804,6 +850,7 @@ void PhysicsModule::SyncTransforms() {
       b.writtenLocalPosition = t.LocalPosition();
       b.writtenLocalRotation = t.LocalRotation();
       b.showingInterpolated = false;
+      b.solid.startStep = 0;
     }
   }
 
@@ -829,6 +876,21 @@ void PhysicsModule::SyncTransforms() {
 // ---- the step ----
 
 void PhysicsModule::FixedStep() {
+  RemoveDestroyed();
+  // Where everything stands before the game's moves of the last frame reach the simulation: the
+  // start of each object's motion in this step, for the sweep.
+  const uint32_t step = ++_world->step;
+  for (auto& owned : _bodies) {
+    if (!owned->solid.inWorld) continue;
+    owned->solid.start = owned->Rigid()->getWorldTransform();
+    owned->solid.startStep = step;
+  }
+  for (Collider* c : _colliders) {
+    auto* p = static_cast<Proxy*>(c->_proxy);
+    if (!p || !p->inWorld) continue;
+    p->start = p->object->getWorldTransform();
+    p->startStep = step;
+  }
   SyncTransforms();
   const float dt = _engine.GetTime().fixedDeltaTime;
   auto& dynamics = _world->dynamics;
@@ -859,6 +921,7 @@ void PhysicsModule::FixedStep() {
         b.currentPosition = p;
         b.currentRotation = q;
         b.movePosition = b.moveRotation = false;
+        b.solid.startStep = 0;
       }
       b.previousPosition = b.currentPosition;
       b.previousRotation = b.currentRotation;
@@ -866,9 +929,190 @@ void PhysicsModule::FixedStep() {
     }
   }
   _world->triggerHits.clear();
-  if (dt > 0) dynamics.stepSimulation(dt, 0, dt);
+  _world->sweepHits.clear();
+  if (dt > 0) {
+    dynamics.stepSimulation(dt, 0, dt);
+    Sweep(dt);
+  }
   WriteBack();
   ReportContacts();
+}
+
+void PhysicsModule::RemoveDestroyed() {
+  // A handler that destroys its object (or a collider) in one step must not see it collide in the
+  // next ones before the frame ends: it leaves now, as if switched off, without exits.
+  std::vector<Rigidbody*> bodies;
+  for (auto& b : _bodies)
+    if (b->rb->IsPendingDestroy()) bodies.push_back(b->rb);
+  std::vector<Collider*> colliders;
+  for (Collider* c : _colliders)
+    if (c->IsPendingDestroy()) colliders.push_back(c);
+  for (Rigidbody* rb : bodies) Remove(*rb);
+  for (Collider* c : colliders) Remove(*c);
+}
+
+void PhysicsModule::Sweep(float dt) {
+  World& w = *_world;
+  auto continuous = [](const Body& b) {
+    return b.built && b.solid.inWorld && b.rb->_continuous && !b.solid.colliders.empty();
+  };
+  if (std::none_of(_bodies.begin(), _bodies.end(), [&](const auto& b) { return continuous(*b); })) return;
+
+  /// An object's motion in this step, and the box around all of it.
+  struct Motion {
+    Proxy* proxy;
+    btTransform from, to;
+    btVector3 min, max;
+    bool swept = false;
+  };
+  auto motionOf = [&](Proxy& p) {
+    Motion m{&p, p.object->getWorldTransform(), p.object->getWorldTransform(), {}, {}};
+    if (p.startStep == w.step) m.from = p.start;
+    btVector3 mn, mx;
+    p.object->getCollisionShape()->getAabb(m.from, m.min, m.max);
+    p.object->getCollisionShape()->getAabb(m.to, mn, mx);
+    m.min.setMin(mn);
+    m.max.setMax(mx);
+    return m;
+  };
+  // Everything a swept body may meet, with the box around its whole motion (the broadphase holds
+  // each where it ended): the bodies' solids and triggers, then the static colliders.
+  std::vector<Motion> movers;
+  movers.reserve(_bodies.size() + _colliders.size());
+  for (auto& owned : _bodies) {
+    Body& b = *owned;
+    if (!b.built) continue;
+    if (b.solid.inWorld && !b.solid.colliders.empty()) {
+      movers.push_back(motionOf(b.solid));
+      movers.back().swept = continuous(b);
+    }
+    for (Collider* c : b.triggers)
+      if (auto* p = static_cast<Proxy*>(c->_proxy); p && p->inWorld) movers.push_back(motionOf(*p));
+  }
+  for (Collider* c : _colliders)
+    if (auto* p = static_cast<Proxy*>(c->_proxy); p && p->inWorld && !p->body) movers.push_back(motionOf(*p));
+  // By their lowest x, so that each swept body looks only at those whose boxes may reach its own;
+  // the few very wide ones (the sea, the land) are looked at by every swept body.
+  constexpr btScalar kWide = 100;
+  std::vector<std::pair<btScalar, size_t>> byX;
+  std::vector<size_t> wide;
+  byX.reserve(movers.size());
+  btScalar widest = 0;
+  for (size_t k = 0; k < movers.size(); ++k) {
+    const btScalar width = movers[k].max.x() - movers[k].min.x();
+    if (width > kWide) {
+      wide.push_back(k);
+      continue;
+    }
+    byX.emplace_back(movers[k].min.x(), k);
+    widest = std::max(widest, width);
+  }
+  std::sort(byX.begin(), byX.end());
+  std::vector<size_t> near;
+  /// Calls f(shape, local placement, collider) for each part of an object's shape.
+  auto forEachPart = [](const Proxy& p, const auto& f) {
+    const btCollisionShape* shape = p.object->getCollisionShape();
+    if (!p.compound) {
+      f(shape, btTransform::getIdentity(), p.ColliderAt(0));
+      return;
+    }
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    for (int i = 0; i < compound->getNumChildShapes(); ++i)
+      f(compound->getChildShape(i), compound->getChildTransform(i), p.ColliderAt(i));
+  };
+  struct Hit {
+    float fraction;
+    Collider* self;
+    Collider* other;
+    const Motion* otherMotion;
+    btVector3 point, normal;
+  };
+
+  for (size_t i = 0; i < movers.size(); ++i) {
+    // A swept body at rest is swept too: what it may meet moves.
+    const Motion& self = movers[i];
+    if (!self.swept) continue;
+    Body& body = *self.proxy->body;
+    std::vector<Hit> hits;
+    auto test = [&](const Motion& other) {
+      if (!World::MayMeet(self.proxy, other.proxy)) return;
+      if (!TestAabbAgainstAabb2(self.min, self.max, other.min, other.max)) return;
+      forEachPart(*self.proxy, [&](const btCollisionShape* mine, const btTransform& myLocal, Collider* myCollider) {
+        if (!myCollider || !mine->isConvex()) return;
+        forEachPart(*other.proxy, [&](const btCollisionShape* its, const btTransform& itsLocal, Collider* itsCollider) {
+          if (!itsCollider || !its->isConvex()) return;
+          if (!((_meets[static_cast<size_t>(myCollider->_layer)] >> itsCollider->_layer) & 1u)) return;
+          Hit h{0, myCollider, itsCollider, &other, {}, {}};
+          if (FirstTouch(*static_cast<const btConvexShape*>(mine), self.from * myLocal, self.to * myLocal,
+                         *static_cast<const btConvexShape*>(its), other.from * itsLocal, other.to * itsLocal,
+                         h.fraction, h.point, h.normal))
+            hits.push_back(h);
+        });
+      });
+    };
+    near = wide;
+    auto from = std::lower_bound(byX.begin(), byX.end(), std::make_pair(self.min.x() - widest, size_t(0)));
+    for (auto it = from; it != byX.end() && it->first <= self.max.x(); ++it) near.push_back(it->second);
+    for (size_t k : near) {
+      // Two swept bodies meet once, when the first of them is swept.
+      if (k == i || (movers[k].swept && k < i)) continue;
+      test(movers[k]);
+    }
+    if (hits.empty()) continue;
+
+    std::sort(hits.begin(), hits.end(), [](const Hit& x, const Hit& y) {
+      if (x.fraction != y.fraction) return x.fraction < y.fraction;
+      if (x.self->_serial != y.self->_serial) return x.self->_serial < y.self->_serial;
+      return x.other->_serial < y.other->_serial;
+    });
+    // A kinematic body goes on through everything; a dynamic one stops at the first solid thing,
+    // having crossed the triggers before it.
+    const Hit* stop = nullptr;
+    if (!body.kinematic)
+      for (const Hit& h : hits)
+        if (!h.other->_isTrigger) {
+          stop = &h;
+          break;
+        }
+    float impulse = 0;
+    if (stop) {
+      btRigidBody* mine = body.Rigid();
+      const Motion& other = *stop->otherMotion;
+      const btVector3 n = stop->normal;
+      const btVector3 otherVelocity = (other.to.getOrigin() - other.from.getOrigin()) / dt;
+      btVector3 velocity = mine->getLinearVelocity();
+      const btScalar approach = (velocity - otherVelocity).dot(n);
+      // Without bounce, as the solver's own contacts: the body keeps only the other's speed
+      // along the normal; a dynamic other takes its share of the push.
+      btRigidBody* pushed =
+          other.proxy->body && !other.proxy->body->kinematic ? other.proxy->body->Rigid() : nullptr;
+      if (approach < 0) {
+        const btScalar inverse = mine->getInvMass() + (pushed ? pushed->getInvMass() : 0);
+        impulse = inverse > 0 ? -approach / inverse : 0;
+        velocity += n * (impulse * mine->getInvMass());
+        mine->setLinearVelocity(velocity);
+        if (pushed) {
+          pushed->applyImpulse(-n * impulse, stop->point - pushed->getCenterOfMassPosition());
+          pushed->activate(true);
+        }
+      }
+      // From the moment of the touch it rides on with its new velocity.
+      btTransform pose = self.to;
+      pose.setOrigin(self.from.getOrigin().lerp(self.to.getOrigin(), stop->fraction) +
+                     velocity * ((1 - stop->fraction) * dt));
+      mine->setWorldTransform(pose);
+      mine->setInterpolationWorldTransform(pose);
+      w.dynamics.updateSingleAabb(mine);
+    }
+    for (const Hit& h : hits) {
+      if (stop && h.fraction > stop->fraction) break;
+      World::SweepHit s{h.self, h.other, !h.other->_isTrigger, {}};
+      s.touch.point = Vec(h.point);
+      s.touch.normalOnSecond = Vec(h.normal);
+      s.touch.impulse = &h == stop ? impulse : 0;
+      w.sweepHits.push_back(s);
+    }
+  }
 }
 
 void PhysicsModule::WriteBack() {
@@ -956,6 +1200,8 @@ struct ContactEvent {
   Ref<Rigidbody> bodyA, bodyB;
   Vector3 velocityA{0}, velocityB{0};
   bool trigger;
+  /// Found by a sweep within the step.
+  bool swept;
   std::vector<RawPoint> points;
   Vector3 impulseOnA{0};
 };
@@ -971,15 +1217,17 @@ void PhysicsModule::ReportContacts() {
     return static_cast<Body*>(c->_attached->_body)->stepVelocity;
   };
 
-  // Each touching pair of colliders once; a pair already known only renews its stamp.
-  auto note = [&](Collider* c0, Collider* c1, const btManifoldPoint* pt) {
+  // Each touching pair of colliders once; a pair already known only renews its stamp. A pair that
+  // a sweep found takes its points from the sweep alone: the step's ordinary test sees a body that
+  // moves by its transform already where it ends, which for a thin one may be past the other.
+  auto note = [&](Collider* c0, Collider* c1, const Touch* pt, bool swept) {
     if (!c0 || !c1 || c0 == c1) return;
     if (!((_meets[static_cast<size_t>(c0->_layer)] >> c1->_layer) & 1u)) return;
     const bool swap = c0->_serial > c1->_serial;
     Collider* a = swap ? c1 : c0;
     Collider* b = swap ? c0 : c1;
     const uint64_t key = PairKey(a->_serial, b->_serial);
-    const float d = pt ? pt->getDistance() : 0;
+    const float d = pt ? pt->distance : 0;
     auto it = w.pairs.find(key);
     if (it == w.pairs.end()) {
       if (d > kTouchDistance) return;
@@ -988,18 +1236,21 @@ void PhysicsModule::ReportContacts() {
       st.event = static_cast<uint32_t>(enters.size());
       st.trigger = a->_isTrigger || b->_isTrigger;
       it = w.pairs.emplace(key, st).first;
-      enters.push_back(
-          {key, a, b, a->_attached, b->_attached, velocityOf(a), velocityOf(b), st.trigger, {}, Vector3(0)});
+      enters.push_back({key, a, b, a->_attached, b->_attached, velocityOf(a), velocityOf(b), st.trigger, swept, {},
+                        Vector3(0)});
     }
     World::PairState& st = it->second;
     st.seen = stamp;
     if (!pt || st.fresh != stamp || d > kTouchDistance) return;
     ContactEvent& e = enters[st.event];
-    const Vector3 normal = Vec(pt->m_normalWorldOnB) * (swap ? -1.0f : 1.0f);
-    e.points.push_back({(Vec(pt->m_positionWorldOnA) + Vec(pt->m_positionWorldOnB)) * 0.5f, normal, d});
-    e.impulseOnA += normal * pt->getAppliedImpulse();
+    if (e.swept != swept) return;
+    const Vector3 normal = pt->normalOnSecond * (swap ? -1.0f : 1.0f);
+    e.points.push_back({pt->point, normal, d});
+    e.impulseOnA += normal * pt->impulse;
   };
 
+  for (const World::SweepHit& hit : w.sweepHits)
+    note(hit.self, hit.other, hit.hasPoint ? &hit.touch : nullptr, true);
   const int manifolds = w.dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     btPersistentManifold* m = w.dispatcher.getManifoldByIndexInternal(i);
@@ -1010,10 +1261,12 @@ void PhysicsModule::ReportContacts() {
     if (!p0 || !p1) continue;
     for (int k = 0; k < n; ++k) {
       const btManifoldPoint& pt = m->getContactPoint(k);
-      note(p0->ColliderAt(pt.m_index0), p1->ColliderAt(pt.m_index1), &pt);
+      const Touch touch{(Vec(pt.m_positionWorldOnA) + Vec(pt.m_positionWorldOnB)) * 0.5f, Vec(pt.m_normalWorldOnB),
+                        pt.getDistance(), pt.getAppliedImpulse()};
+      note(p0->ColliderAt(pt.m_index0), p1->ColliderAt(pt.m_index1), &touch, false);
     }
   }
-  for (const World::TriggerHit& hit : w.triggerHits) note(hit.trigger, hit.other, nullptr);
+  for (const World::TriggerHit& hit : w.triggerHits) note(hit.trigger, hit.other, nullptr, false);
 
   // Pairs not seen this step have ended; only overlaps with a trigger say so.
   std::vector<uint64_t> exits;

@@ -5,8 +5,10 @@
 // body's object hear the contacts that began (collision enter, trigger enter) and the trigger
 // overlaps that ended, also between kinematic bodies and against static colliders, in the order in
 // which the colliders joined the world, each inside the engine's guard; a pair that ends because a
-// collider left the world sends no exit. Which layers meet comes from the content's PhysicsSettings;
-// the same inputs give the same run.
+// collider left the world sends no exit. Continuous bodies are swept along each step's motion
+// against the motion of what they may meet. What a handler (or FixedUpdate) destroys leaves the
+// world at the next step, without waiting for the end of the frame. Which layers meet comes from
+// the content's PhysicsSettings; the same inputs give the same run.
 
 #include <array>
 #include <cstdint>
@@ -93,6 +95,11 @@ class PhysicsModule final : public EngineModule {
   void DropPairsOf(uint32_t serial);
   Body* Prepared(const Rigidbody& rb);
   void WriteBack();
+  /// Takes what was destroyed (and is still waiting for the end of the frame) out of the world.
+  void RemoveDestroyed();
+  /// Sweeps each continuous body along its motion of the step against what it may meet, in
+  /// motion too; a dynamic one stops at the first solid thing.
+  void Sweep(float dt);
   void ReportContacts();
 
   Engine& _engine;

@@ -3,6 +3,7 @@
 #include "engine/base/types.h"
 #include "engine/content/data_asset.h"
 #include "engine/physics/box_collider.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_module.h"
@@ -29,6 +30,7 @@ void RegisterPhysicsTypes() {
   Types::Register<SphereCollider, Collider>();
   Types::Register<CapsuleCollider, Collider>();
   Types::Register<MeshCollider, Collider>();
+  Types::Register<BoxCollider2D, Component>();
 }
 
 }  // namespace engine

@@ -43,8 +43,10 @@ class Rigidbody final : public Component {
   /// steps, for drawing.
   bool Interpolate() const { return _interpolate; }
   void SetInterpolate(bool interpolate);
-  /// Sweeps the body along each step's motion, so that a small fast body cannot pass through a
-  /// thin one between two steps.
+  /// Sweeps the body along each step's motion against what it may meet, moving or not, so that a
+  /// small fast body cannot pass through a thin one between two steps: it hears what it crosses,
+  /// and a dynamic one stops at the first solid thing (keeping only that one's speed along the
+  /// normal), having crossed the triggers before it.
   bool ContinuousCollisionDetection() const { return _continuous; }
   void SetContinuousCollisionDetection(bool continuous);
   /// True when rotation is frozen about all three world axes.

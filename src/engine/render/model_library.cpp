@@ -2,11 +2,12 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include <charconv>
+#include <cmath>
 #include <set>
 
 #include "engine/base/log.h"
 #include "engine/content/content.h"
+#include "engine/content/content_yaml.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/scene/engine.h"
 
@@ -26,16 +27,7 @@ class RecipeReader {
   }
 
   bool Number(const YAML::Node& n, const std::string& field, float& out) {
-    if (n.IsScalar()) {
-      std::string_view s = n.Scalar();
-      if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-      double d;
-      auto r = std::from_chars(s.data(), s.data() + s.size(), d);
-      if (!s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size()) {
-        out = static_cast<float>(d);
-        return true;
-      }
-    }
+    if (n.IsScalar() && ParseContentFloat(n.Scalar(), out)) return true;
     Error(n, field, "expected a number");
     return false;
   }
@@ -93,7 +85,7 @@ class RecipeReader {
       return;
     }
     for (auto it = map.begin(); it != map.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = KeyText(it->first);
       std::string f = field + "." + key;
       YAML::Node v = it->second;
       if (key == "position") Vec3(v, f, at.position);
@@ -116,7 +108,7 @@ class RecipeReader {
       Error(n, field, "each shape is a map with one key: loft, wing, box, cylinder or ellipsoid");
       return;
     }
-    std::string kind = n.begin()->first.as<std::string>();
+    std::string kind = KeyText(n.begin()->first);
     const YAML::Node body = n.begin()->second;
     std::string f = field + "." + kind;
     ShapePlacement at;
@@ -235,7 +227,7 @@ class RecipeReader {
         sec.z = v[0], sec.y = v[1], sec.width = v[2], sec.height = v[3];
       } else if (s.IsMap()) {
         for (auto it = s.begin(); it != s.end(); ++it) {
-          std::string key = it->first.as<std::string>();
+          std::string key = KeyText(it->first);
           std::string ff = f + "." + key;
           if (key == "z") Number(it->second, ff, sec.z);
           else if (key == "x") Number(it->second, ff, sec.x);
@@ -277,36 +269,33 @@ ModelLibrary& ModelLibrary::Current() {
 void ModelLibrary::LoadRecipes(Content& content) {
   if (_loaded) return;
   _loaded = true;
-  std::string rootName = content.Root().filename().empty() ? content.Root().parent_path().filename().string()
-                                                            : content.Root().filename().string();
+  _content = &content;
   for (const std::string& rel : content.ListFiles("models", ".yaml")) {
     auto text = content.ReadText(rel);
     std::string address = rel.substr(std::string("models/").size());
     address = address.substr(0, address.size() - 5);
     if (!text) {
-      content.ReportError(ContentError{rootName + "/" + rel, 0, "", "the recipe cannot be read"});
+      content.ReportError(ContentError{content.DisplayPath(rel), 0, "", "the recipe cannot be read"});
       continue;
     }
-    ReadRecipe(content, rootName + "/" + rel, address, *text);
+    ReadRecipe(content, content.DisplayPath(rel), address, *text);
   }
 }
 
 void ModelLibrary::ReadRecipe(Content& content, const std::string& file, const std::string& address,
                               const std::string& text) {
   RecipeReader r(content, file);
-  YAML::Node doc;
-  try {
-    doc = YAML::Load(text);
-  } catch (const YAML::Exception& e) {
-    content.ReportError(ContentError{file, e.mark.line + 1, "", e.msg});
-    return;
-  }
+  std::vector<ContentError> problems;
+  std::optional<YAML::Node> read = ReadContentYaml(text, file, problems);
+  for (ContentError& e : problems) content.ReportError(std::move(e));
+  if (!read) return;
+  YAML::Node doc = *read;
   if (!doc.IsMap()) {
     r.Error(doc, "", "a model recipe is a map with `meshes` and an optional `palette`");
     return;
   }
   for (auto it = doc.begin(); it != doc.end(); ++it) {
-    std::string key = it->first.as<std::string>();
+    std::string key = KeyText(it->first);
     if (key != "palette" && key != "meshes") r.Error(it->first, key, "unknown key (known: palette, meshes)");
   }
   if (YAML::Node p = doc["palette"]) {
@@ -315,8 +304,9 @@ void ModelLibrary::ReadRecipe(Content& content, const std::string& file, const s
     } else {
       for (auto it = p.begin(); it != p.end(); ++it) {
         Color c;
-        std::string name = it->first.as<std::string>();
-        if (r.Colour(it->second, "palette." + name, c)) r.palette[name] = c;
+        std::string name = KeyText(it->first);
+        if (name.empty()) r.Error(it->first, "palette", "a colour's name is plain text");
+        else if (r.Colour(it->second, "palette." + name, c)) r.palette[name] = c;
       }
     }
   }
@@ -326,10 +316,10 @@ void ModelLibrary::ReadRecipe(Content& content, const std::string& file, const s
     return;
   }
   for (auto it = meshes.begin(); it != meshes.end(); ++it) {
-    std::string name = it->first.as<std::string>();
+    std::string name = KeyText(it->first);
     YAML::Node shapes = it->second;
-    if (name.find('/') != std::string::npos) {
-      r.Error(it->first, name, "a mesh name has no `/`");
+    if (name.empty() || name.find('/') != std::string::npos) {
+      r.Error(it->first, name.empty() ? "meshes" : name, "a mesh name is plain text without `/`");
       continue;
     }
     if (!shapes.IsSequence()) {
@@ -347,9 +337,20 @@ std::shared_ptr<Mesh> ModelLibrary::Find(std::string_view name, std::string_view
   if (it != _meshes.end()) return it->second;
   if (!name.empty() && !_reportedMissing.count(name)) {
     _reportedMissing[std::string(name)] = true;
-    Log::Error("No model is called `" + std::string(name) + "`" +
-               (user.empty() ? std::string() : " (asked for by " + std::string(user) + ")") +
-               ": models are named by their recipe file under content/models and the mesh, as in `fighter/body`");
+    std::string message = "No model is called `" + std::string(name) + "`" +
+                          (user.empty() ? std::string() : " (asked for by " + std::string(user) + ")") +
+                          ": models are named by their recipe file under content/models and the mesh, as in "
+                          "`fighter/body`";
+    // A name that nothing makes is bad content: named by the recipe file that would hold the mesh.
+    auto slash = name.rfind('/');
+    if (_content && slash != std::string_view::npos) {
+      _content->ReportError({_content->DisplayPath("models/" + std::string(name.substr(0, slash)) + ".yaml"), 0,
+                             std::string(name.substr(slash + 1)), message});
+    } else if (_content) {
+      _content->ReportError({_content->DisplayPath("models"), 0, "", message});
+    } else {
+      Log::Error(message);
+    }
   }
   return nullptr;
 }

@@ -23,7 +23,7 @@ class ModelLibrary {
   /// The library of the running engine.
   static ModelLibrary& Current();
 
-  /// The mesh of that name, or none (with an error naming `user`, once per missing name).
+  /// The mesh of that name, or none (with a content error naming `user`, once per missing name).
   std::shared_ptr<Mesh> Find(std::string_view name, std::string_view user = {});
   /// The mesh of that name, or none, quietly.
   std::shared_ptr<Mesh> Get(std::string_view name) const;
@@ -41,6 +41,7 @@ class ModelLibrary {
   std::map<std::string, std::shared_ptr<Mesh>, std::less<>> _meshes;
   std::map<std::string, bool, std::less<>> _reportedMissing;
   bool _loaded = false;
+  Content* _content = nullptr;
 };
 
 }  // namespace engine

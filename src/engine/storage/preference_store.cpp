@@ -22,6 +22,39 @@ bool IsDamage(int code) {
 
 const char* kJournalSuffixes[] = {"-wal", "-shm", "-journal"};
 
+/// Whether `prefs` has a unique index on its key column alone, which INSERT OR REPLACE needs to
+/// replace a key's row. Sets `rc` when the file could not be asked.
+bool HasKeyIndex(sqlite3* db, int& rc) {
+  sqlite3_stmt* list = nullptr;
+  sqlite3_stmt* columns = nullptr;
+  rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_list('prefs') WHERE \"unique\" AND NOT partial", -1,
+                          &list, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_index_info(?1)", -1, &columns, nullptr);
+  bool found = false;
+  while (rc == SQLITE_OK && !found) {
+    int step = sqlite3_step(list);
+    if (step == SQLITE_DONE) break;
+    if (step != SQLITE_ROW) {
+      rc = step;
+      break;
+    }
+    sqlite3_bind_value(columns, 1, sqlite3_column_value(list, 0));
+    int n = 0;
+    bool onKey = false;
+    while ((step = sqlite3_step(columns)) == SQLITE_ROW) {
+      ++n;
+      const unsigned char* name = sqlite3_column_text(columns, 0);
+      onKey = name && std::string_view(reinterpret_cast<const char*>(name)) == "key";
+    }
+    if (step != SQLITE_DONE) rc = step;
+    sqlite3_reset(columns);
+    found = n == 1 && onKey;
+  }
+  sqlite3_finalize(list);
+  sqlite3_finalize(columns);
+  return found;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore(const fs::path& dir) {
@@ -33,7 +66,9 @@ PreferenceStore::PreferenceStore(const fs::path& dir) {
 }
 
 PreferenceStore::~PreferenceStore() {
-  Flush();
+  if (!Flush())
+    Log::Error("The preference store " + _file.string() + " could not be written at close: the run's last " +
+               std::to_string(PendingChanges()) + " unsaved changes are lost");
   Close();
 }
 
@@ -54,9 +89,12 @@ void PreferenceStore::Open() {
 
 PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem) {
   _values.clear();
-  auto fail = [&](int code, const std::string& what) {
+  // `ourSql`: the statement is our own and valid, so a plain SQL error can only come from what the
+  // file holds (a schema it cannot read, an unsupported format number in its header): damage too.
+  auto fail = [&](int code, const std::string& what, bool ourSql = false) {
     problem = what + ": " + (_db ? sqlite3_errmsg(_db) : sqlite3_errstr(code));
-    bool damage = IsDamage(code) || IsDamage(_db ? sqlite3_extended_errcode(_db) : code);
+    const int extended = _db ? sqlite3_extended_errcode(_db) : code;
+    bool damage = IsDamage(code) || IsDamage(extended) || (ourSql && (extended & 0xFF) == SQLITE_ERROR);
     Close();
     _values.clear();
     return damage ? OpenResult::Damaged : OpenResult::Unusable;
@@ -67,17 +105,19 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem) {
   sqlite3_busy_timeout(_db, 2000);
 
   // The integrity check reads every page, so a truncated or scribbled file is found now rather
-  // than at the first write, when the changes of a whole session would be at stake.
+  // than at the first write, when the changes of a whole session would be at stake. The full check
+  // (not the quick one) also compares the key index with the rows: with a damaged index every
+  // save of a key would add one more row for it. It stops at the first fault.
   sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr);
-  if (rc != SQLITE_OK) return fail(rc, "check");
+  rc = sqlite3_prepare_v2(_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "check", true);
   std::string verdict;
   while ((rc = sqlite3_step(check)) == SQLITE_ROW) {
     const unsigned char* line = sqlite3_column_text(check, 0);
     if (verdict.empty() && line) verdict = reinterpret_cast<const char*>(line);
   }
   sqlite3_finalize(check);
-  if (rc != SQLITE_DONE) return fail(rc, "check");
+  if (rc != SQLITE_DONE) return fail(rc, "check", true);
   if (verdict != "ok") {
     Close();
     problem = "integrity check: " + verdict;
@@ -89,6 +129,30 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& problem) {
       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);";
   rc = sqlite3_exec(_db, setup, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "setup");
+
+  // A table without the key index (an old or a foreign file) would take one more row per key at
+  // every save. Its rows move into a keyed table; of a key's rows the last one stays, which is
+  // the one a read of the old table gave.
+  const bool keyed = HasKeyIndex(_db, rc);
+  if (rc != SQLITE_OK) return fail(rc, "check", true);
+  if (!keyed) {
+    const char* rekey =
+        "BEGIN IMMEDIATE;"
+        "ALTER TABLE prefs RENAME TO prefs_unkeyed;"
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+        "INSERT OR REPLACE INTO prefs(key, value) SELECT key, value FROM prefs_unkeyed;"
+        "DROP TABLE prefs_unkeyed;"
+        "COMMIT;";
+    rc = sqlite3_exec(_db, rekey, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      const int code = sqlite3_extended_errcode(_db);
+      if (!sqlite3_get_autocommit(_db)) sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return fail(code, "adding the key index", true);
+    }
+    Log::Warning("The preference store " + _file.string() +
+                 " had no index on its keys (an old or a foreign file), so every save added rows: it was "
+                 "rebuilt with one row per key, the last one of each");
+  }
 
   sqlite3_stmt* select = nullptr;
   rc = sqlite3_prepare_v2(_db, "SELECT key, value FROM prefs", -1, &select, nullptr);
@@ -298,10 +362,15 @@ bool PreferenceStore::Flush() {
     ok = WriteChanges(problem, code);
   }
   if (!ok) {
-    Log::Warning("The preference store " + _file.string() + " could not be written (" + problem +
-                 "): the changes stay in memory and are tried again at the next flush");
+    // A lost save is an error; once per run of failures, since the game saves often.
+    if (!_failing)
+      Log::Error("The preference store " + _file.string() + " could not be written (" + problem +
+                 "): the changes stay in memory and are tried again at each flush");
+    _failing = true;
     return false;
   }
+  if (_failing) Log::Info("The preference store " + _file.string() + " could be written again");
+  _failing = false;
   _dirty.clear();
   _clearAll = false;
   return true;

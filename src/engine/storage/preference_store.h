@@ -3,7 +3,8 @@
 // DIR/prefs.db (table `prefs(key TEXT PRIMARY KEY, value)`, WAL, synchronous=NORMAL). All values
 // are read into memory at open, so a read makes no query; a write changes memory and marks the key,
 // and Flush writes the marked keys, deletions included, in one transaction. A key holds one type at
-// a time, and a damaged file is moved aside (with a warning that says where) for a fresh one.
+// a time, and a damaged file (pages, key index or header) is moved aside, with a warning that says
+// where, for a fresh one.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,7 +25,7 @@ class PreferenceStore {
  public:
   /// Opens (or makes) `dir`/prefs.db; an empty `dir` gives a store in memory that keeps nothing.
   explicit PreferenceStore(const std::filesystem::path& dir);
-  /// Flushes what is still marked, then closes the file.
+  /// Flushes what is still marked (an error names what could not be written), then closes the file.
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -45,8 +46,9 @@ class PreferenceStore {
   /// Removes every key, also rows of the file that the store skipped as unreadable.
   void DeleteAll();
 
-  /// Writes every change since the last flush in one transaction. False (with a warning) when the
-  /// file refused it; the changes then stay marked for the next flush. Nothing to write: true.
+  /// Writes every change since the last flush in one transaction. False when the file refused it,
+  /// with an error (once until a flush succeeds again); the changes then stay marked for the next
+  /// flush. Nothing to write: true.
   bool Flush();
 
   /// The file in use; empty for a store in memory (also after the file could not be used).
@@ -83,6 +85,8 @@ class PreferenceStore {
   Map _values;
   std::unordered_set<std::string, KeyHash, std::equal_to<>> _dirty;
   bool _clearAll = false;
+  /// The last flush failed (its error was logged).
+  bool _failing = false;
   mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> _warnedKeys;
 };
 

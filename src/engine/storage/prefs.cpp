@@ -34,11 +34,11 @@ void Prefs::DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 void Prefs::DeleteAll() { Store().DeleteAll(); }
 bool Prefs::Flush() { return Store().Flush(); }
 
-void Prefs::FlushIfOpen() {
+bool Prefs::FlushIfOpen() {
   Engine* engine = Engine::CurrentOrNull();
-  if (!engine) return;
+  if (!engine) return true;
   PrefsSlot& slot = engine->Slot<PrefsSlot>();
-  if (slot.store) slot.store->Flush();
+  return !slot.store || slot.store->Flush();
 }
 
 }  // namespace engine

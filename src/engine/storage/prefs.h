@@ -24,8 +24,9 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static bool Flush();
-  /// Flushes the current engine's store when one is open (the application going to the background).
-  static void FlushIfOpen();
+  /// Flushes the current engine's store when one is open (the application going to the background,
+  /// a run's end); false when that flush failed.
+  static bool FlushIfOpen();
 
   /// The current engine's store, opened on first use.
   static PreferenceStore& Store();

@@ -37,11 +37,12 @@ void SceneInjector::OnCreate() {
   for (const auto& entry : objectsToInject) {
     if (!entry) continue;
     // A plain object reference in content names the object's transform: it stands for the
-    // object's own components.
+    // object's own components, but for the injector itself, which has injected itself already
+    // and serves nobody.
     std::vector<engine::Ref<engine::Component>> components;
     if (dynamic_cast<engine::Transform*>(entry.Get())) {
       for (const auto& c : entry->Owner().RawComponents())
-        if (!dynamic_cast<engine::Transform*>(c.get())) components.emplace_back(c.get());
+        if (!dynamic_cast<engine::Transform*>(c.get()) && c.get() != this) components.emplace_back(c.get());
     } else {
       components.push_back(entry);
     }

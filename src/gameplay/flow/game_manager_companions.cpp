@@ -36,7 +36,7 @@ void GameManagerMoney::OnMoneyChange(int64_t value) {
     engine::Log::Error("GameManager has no money asset: a change of " + std::to_string(value) + " is lost");
     return;
   }
-  _gameManager->money->SetValue(_gameManager->money->Value() + value);
+  _gameManager->money->SetValue(SaturatingAdd(_gameManager->money->Value(), value));
 }
 
 // ---- GameManagerStartGame ----

@@ -92,6 +92,56 @@ TEST_F(PrefsHelperTest, ALoopedTimerCatchesUpOnePeriodAtATime) {
   EXPECT_NEAR(SaveableTimer::GetTimeRemaining("chest"), 5.0, 0.1);
 }
 
+TEST_F(PrefsHelperTest, AFastTimerAfterADayAwayCatchesUpAtMostACapAndKeepsItsPlace) {
+  struct Case {
+    const char* name;
+    float duration;
+    bool looped;
+    double awaySeconds;
+    int64_t fires;
+    double into;  ///< seconds already run of the current period afterwards; negative: stopped
+    int64_t firesNextFrame;
+  };
+  constexpr int64_t cap = SaveableTimer::kMaxCompletionsPerFrame;
+  constexpr float ms = 1.0f / 1024;  // about a millisecond, exact in binary
+  const Case cases[] = {
+      // 88 million periods passed, and half of the current one.
+      {"a 1 ms loop", ms, true, 86400.0 + ms / 2.0, cap, ms / 2.0, 17},
+      // Far more periods than 64 bits hold; each frame has that many again.
+      {"a 1e-30 s loop", 1e-30f, true, 86400, cap, 0, cap},
+      {"a 1 ms one-shot", ms, false, 86400, cap, -1, 0},
+      {"a 10 s loop, 35 s late", 10, true, 35, 3, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    SaveableTimer::Timer t;
+    t.name = "chest";
+    t.duration = c.duration;
+    t.isLooped = c.looped;
+    const int64_t now = engine::Time::LocalNowTicks();
+    t.startTime = now - static_cast<int64_t>(c.awaySeconds * engine::kTicksPerSecond);
+    SaveableTimer::ActiveTimers list;
+    list.timers.push_back(t);
+    PrefsHelper::Save("timers", engine::JsonRecord::Write(list));
+
+    auto timer = world->Make("timers").AddComponent<SaveableTimer>();
+    int64_t fired = 0;
+    SaveableTimer::OnComplete().Add([&](const std::string&) { ++fired; });
+    world->Step();  // its update runs at `now`; the clock moves on one frame after it
+    EXPECT_EQ(fired, c.fires);
+    if (c.into < 0) {
+      EXPECT_FALSE(SaveableTimer::IsActiveTimer("chest"));
+      continue;
+    }
+    ASSERT_EQ(timer->Timers().size(), 1u);
+    EXPECT_NEAR(static_cast<double>(now - timer->Timers().front().startTime) / engine::kTicksPerSecond, c.into, 1e-6);
+    fired = 0;
+    world->Step();
+    EXPECT_EQ(fired, c.firesNextFrame);
+  }
+}
+
 TEST_F(PrefsHelperTest, AOneShotTimerStopsAndIsCleanedUpInOnePass) {
   auto timer = world->Make("timers").AddComponent<SaveableTimer>();
   SaveableTimer::StartTimer("once", 0.5f, false);

@@ -151,7 +151,7 @@ TEST_F(AsyncPoolerTest, SpawnAllMakesEachInstanceAndGivesThemInStartOrder) {
     EXPECT_EQ(&container.GetChild(i)->Owner(), (*all)[static_cast<size_t>(i)]->SceneObject().Get());
 }
 
-TEST_F(AsyncPoolerTest, ASecondReturnReleasesTheObjectAndBothSpawnsGoOnWithoutIt) {
+TEST_F(AsyncPoolerTest, ASecondReturnReleasesTheObjectAndItsDeadEntryCostsASpawnOnATarget) {
   PoolWorld w(dir);
   engine::LogCapture log;
   auto shell = PoolWorld::Reference("templates/pool/shell");
@@ -161,16 +161,20 @@ TEST_F(AsyncPoolerTest, ASecondReturnReleasesTheObjectAndBothSpawnsGoOnWithoutIt
   o->OnObjectReset();  // already queued: released
   EXPECT_TRUE(object.IsDestroyedOrPending());
   EXPECT_EQ(engine::Addressables::OutstandingLoads("templates/pool/shell"), 0);
-  // At a position and on a target alike, the dead entry is passed over and a new instance made.
+  // At a position the dead entry is passed over and a new instance made.
   engine::Ref<IPoolObject> atPosition = w.Await(w.pooler->SpawnAsync(shell, Vector3(0)));
   ASSERT_TRUE(atPosition);
   EXPECT_NE(atPosition->SceneObject().Get(), object.Get());
   atPosition->OnObjectReset();
   atPosition->OnObjectReset();
+  w.world.Step();
+  // On a target the dead entry at the head is reported and the spawn gives nothing; it is gone
+  // from the queue, so the next spawn goes on.
   engine::SceneObject& target = w.world.Make("Target");
-  engine::Ref<IPoolObject> onTarget = w.Await(w.pooler->SpawnAsync(shell, engine::Ref(target.GetTransform())));
-  ASSERT_TRUE(onTarget);
-  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Object from pull is null"));
+  EXPECT_FALSE(w.Await(w.pooler->SpawnAsync(shell, engine::Ref(target.GetTransform()))));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Object from pull is null objectGuid = " + shell.AssetGUID()));
+  EXPECT_EQ(w.Queued("templates/pool/shell"), 0u);
+  EXPECT_TRUE(w.Await(w.pooler->SpawnAsync(shell, engine::Ref(target.GetTransform()))));
 }
 
 TEST_F(AsyncPoolerTest, RemovingAGroupResetsEverythingUnderTheContainerAndReleasesTheGroup) {
@@ -233,6 +237,33 @@ TEST_F(AsyncPoolerTest, TemplatesWithoutAPoolObjectAreReportedAndReleased) {
   w.pooler->Spawn(rock, engine::Ref(target.GetTransform()));
   w.world.Step(2);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find IPoolObject on spawned object"));
+}
+
+TEST_F(AsyncPoolerTest, AQueuedObjectThatLostItsPoolObjectIsLeftOutWhereItIs) {
+  PoolWorld w(dir);
+  auto shell = PoolWorld::Reference("templates/pool/shell");
+  engine::SceneObject& target = w.world.Make("Target");
+  for (bool onTarget : {false, true}) {
+    SCOPED_TRACE(onTarget ? "on a target" : "at a position");
+    engine::LogCapture log;
+    engine::Ref<IPoolObject> o = w.Await(w.pooler->SpawnAsync(shell, Vector3(0)));
+    engine::Ref<engine::SceneObject> object = o->SceneObject();
+    o->OnObjectReset();
+    ASSERT_EQ(w.Queued("templates/pool/shell"), 1u);
+    engine::Destroy(object->GetComponent<PoolObject>().Get());
+    w.world.Step();
+    if (onTarget) {
+      w.pooler->Spawn(shell, engine::Ref(target.GetTransform()));
+      w.world.Step(2);
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Can't find IPoolObject on spawned object Shell"));
+    } else {
+      EXPECT_FALSE(w.Await(w.pooler->SpawnAsync(shell, Vector3(0))));
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Can't find IPoolObject on spawned object Shell"));
+    }
+    EXPECT_EQ(w.Queued("templates/pool/shell"), 0u) << "not put back";
+    EXPECT_TRUE(object) << "not destroyed either";
+    EXPECT_EQ(&object->GetTransform().Parent()->Owner(), &w.pooler->PoolContainer()->Owner());
+  }
 }
 
 TEST_F(AsyncPoolerTest, AnEmptyReferenceSpawnsNothingAndSaysNothing) {

@@ -167,6 +167,19 @@ TEST_F(IntVariableUITest, ThePopCounterAddsTheMoneyWhenItsCountEnds) {
   EXPECT_EQ(money->Value(), 146);
 }
 
+TEST_F(IntVariableUITest, ThePopCounterHoldsMoneyAtTheTopOfItsRange) {
+  IntVariableUIEffect& view = Make<IntVariableUIEffect>("Effect");
+  view.countText = view.Owner().AddComponent<engine::Text>();
+  money->SetValue(INT64_MAX - 5);
+  view.Owner().SetActive(true);
+  view.AddValue(100, 1);
+  world.StepSeconds(2.5);
+  EXPECT_EQ(money->Value(), INT64_MAX);
+  EXPECT_EQ(view.countText->text, std::to_string(INT64_MAX));
+  view.AddValue(1);
+  EXPECT_EQ(money->Value(), INT64_MAX);
+}
+
 TEST_F(IntVariableUITest, ThePopBouncesTheIconAndPlaysItsEffects) {
   IntVariableUIEffect& view = Make<IntVariableUIEffect>("Effect");
   engine::SceneObject& icon = world.world.Make("Icon", &view.GetTransform());

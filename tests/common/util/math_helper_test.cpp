@@ -49,6 +49,7 @@ TEST(MathHelper, ResizeFitsIntoTheBoxKeepingProportions) {
       {200, 50, 100, 100, {100, 25}},  // bound by the width
       {50, 200, 100, 100, {25, 100}},  // bound by the height
       {200, 500, 100, 100, {40, 100}},  // wider than the box, but the height bounds it
+      {100, 200, 100, 100, {50, 100}},  // as wide as the box and too tall
   };
   for (const Case& c : cases) {
     engine::Vector2 size = MathHelper::Resize(c.w, c.h, c.maxW, c.maxH);

@@ -1,4 +1,5 @@
-// The data-asset registry's exact-type lookup, and the two singleton bases.
+// The data-asset registry's exact-type lookup, the two singleton bases, and the defaults of the
+// animation tuning record.
 
 #include "common/util/settings.h"
 
@@ -6,6 +7,7 @@
 
 #include "common/util/master_singleton.h"
 #include "common/util/singleton.h"
+#include "common/util/tween_settings.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene_manager.h"
 #include "support/test_world.h"
@@ -87,6 +89,21 @@ TEST_F(SettingsTest, AServiceSingletonIsMadeOnceAndNotAgainAfterItsObjectIsGone)
   world.Step();
   EXPECT_FALSE(Service::Instance());
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "already destroyed on application quit"));
+}
+
+TEST(TweenSettings, ANewRecordYoyosWithoutEndAndIsOtherwiseZero) {
+  TweenSettings s;
+  EXPECT_EQ(s.LoopType, engine::LoopType::Yoyo);
+  EXPECT_EQ(s.loopsCount, -1);
+  EXPECT_EQ(static_cast<int>(s.ease), 0);  // the ease kind numbered 0, "unset"
+  EXPECT_EQ(s.ease, engine::Ease::Unset);
+  EXPECT_FLOAT_EQ(s.delay, 0);
+  EXPECT_FLOAT_EQ(s.duration, 0);
+  EXPECT_FLOAT_EQ(s.floatValue, 0);
+  EXPECT_EQ(s.value, engine::Vector3(0));
+  EXPECT_FALSE(s.useFloatValue);
+  EXPECT_FALSE(s.useAnimationCurve);
+  EXPECT_TRUE(s.curve.Keys().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The shared small functions: the check-value digest that saves depend on, the other digests as
-// text, linear maps, rounding to a step, angle clamping across 0, ground distance and children.
+// text, linear maps, rounding to a step, angle clamping across 0, ground distance, children, and
+// whether the first touch is over the canvas.
 
 #include "common/util/static_functions.h"
 
@@ -9,6 +10,8 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_fixture.h"
 #include "support/test_world.h"
 
 namespace {
@@ -60,6 +63,20 @@ TEST(StaticFunctions, DirectChildrenInOrderWithoutThoseBeingDestroyed) {
   ASSERT_EQ(children.size(), 2u);
   EXPECT_EQ(children[0].Get(), &a.GetTransform());
   EXPECT_EQ(children[1].Get(), &c.GetTransform());
+}
+
+class PointerOverButtonTest : public vantor::test::UiTest {};
+
+TEST_F(PointerOverButtonTest, TheFirstTouchCountsOnlyOverACanvasElement) {
+  Box("Button", {400, 800}, {200, 120}).Owner().AddComponent<engine::Image>();
+  EXPECT_FALSE(StaticFunctions::IsPointerOverButton());  // no touch at all
+  Press(0, Px({400, 800}));
+  EXPECT_TRUE(StaticFunctions::IsPointerOverButton());
+  Release(0, Px({400, 800}));
+  EXPECT_FALSE(StaticFunctions::IsPointerOverButton());
+  Press(3, Px({100, 100}));  // the first touch is elsewhere ...
+  Press(4, Px({400, 800}));  // ... whatever the second one is over
+  EXPECT_FALSE(StaticFunctions::IsPointerOverButton());
 }
 
 }  // namespace

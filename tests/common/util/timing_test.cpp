@@ -8,6 +8,7 @@
 #include "common/util/tasks.h"
 #include "common/util/tween_utils.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "support/test_world.h"
 
 namespace {
@@ -95,6 +96,48 @@ TEST(TweenUtils, MoveDisabledHalfwayReturnsToItsStart) {
   EXPECT_GT(o.GetTransform().LocalPosition().y, 1.05f);
   move->SetEnabled(false);
   EXPECT_EQ(o.GetTransform().LocalPosition(), engine::Vector3(1, 1, 1));
+}
+
+TEST(TweenUtils, RotateTurnsOnByIncrementsAndStartsAgainFromItsFromAngle) {
+  vantor::test::TestWorld world;
+  auto& o = world.Make("o");
+  o.SetActive(false);
+  auto spin = o.AddComponent<TweenUtils::TweenRotate>();
+  spin->from = {0, 0, 10};
+  spin->to = {0, 0, 100};
+  o.SetActive(true);
+  auto z = [&] { return o.GetTransform().LocalEulerAngles().z; };
+  EXPECT_NEAR(z(), 10, 0.01f);
+  world.StepSeconds(0.5);
+  EXPECT_NEAR(z(), 55, 3);  // linear by default (within two frames)
+  world.StepSeconds(1.0);
+  EXPECT_NEAR(z(), 145, 3);  // incremental loops go on from where the last one ended
+  spin->SetEnabled(false);
+  float stopped = z();
+  world.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(z(), stopped);  // killed, and the rotation is left where it was
+  spin->SetEnabled(true);
+  EXPECT_NEAR(z(), 10, 0.01f);
+}
+
+TEST(TweenUtils, AnchoredMoveGoesByItsDistanceAndIsPutBackWhenDisabled) {
+  vantor::test::TestWorld world;
+  auto& o = world.Make("o");
+  o.SetActive(false);
+  auto rect = o.AddComponent<engine::RectTransform>();
+  rect->SetAnchoredPosition({10, 20});
+  auto move = o.AddComponent<TweenUtils::TweenMoveAnchored>();
+  move->distance = {5, 30, 99};  // z is not used
+  move->ease = engine::Ease::Linear;
+  move->loop = false;
+  o.SetActive(true);
+  world.StepSeconds(0.5);
+  EXPECT_NEAR(rect->AnchoredPosition().y, 35, 1);
+  world.StepSeconds(2);
+  EXPECT_EQ(rect->AnchoredPosition(), engine::Vector2(15, 50));  // once, without a loop
+  move->SetEnabled(false);
+  EXPECT_EQ(rect->AnchoredPosition(), engine::Vector2(10, 20));
+  EXPECT_FLOAT_EQ(rect->AnchoredPosition3D().z, 0);
 }
 
 }  // namespace

@@ -1,13 +1,21 @@
 // Start-up of the real game on the shipped content: the bootstrapper's registrations and logger
-// settings, the Menu in the framework, the SDK's init-finished callback, and the frame ticking.
+// settings, the Menu in the framework, the SDK's init-finished callback, the frame ticking, a
+// missing required service, and a tear-down right after boot.
 
 #include "core/app/game.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/app/boot.h"
 #include "core/app/menu.h"
 #include "core/framework/zarn_engine.h"
 #include "core/framework/zarn_inject.h"
+#include "gameplay/flow/game_manager.h"
 #include "services/publisher/publisher_sdk.h"
 #include "support/test_world.h"
 
@@ -56,6 +64,38 @@ TEST(Game, ALateSubscriberToTheSdkIsCalledBackOnALaterFrame) {
   EXPECT_EQ(calls, 0);
   world.Step(2);
   EXPECT_EQ(calls, 1);
+}
+
+TEST(Game, AMissingRequiredServiceIsNamedInAnError) {
+  // The shipped content, with a boot scene that lacks the game manager.
+  namespace fs = std::filesystem;
+  vantor::test::TempDir dir;
+  fs::copy(vantor::test::ShippedContent(), dir.Path(), fs::copy_options::recursive);
+  std::ifstream in(dir.Path() / "scenes/Boot.yaml");
+  std::string boot((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t from = boot.find("\n  - name: GameManager\n");
+  ASSERT_NE(from, std::string::npos);
+  const size_t to = boot.find("\n  - name: ", from + 1);
+  ASSERT_NE(to, std::string::npos);
+  boot.erase(from, to - from);
+  dir.Write("scenes/BootWithoutGameManager.yaml", boot);
+
+  engine::LogCapture capture(false);
+  engine::HeadlessHost host;
+  engine::EngineOptions options;
+  options.contentDir = dir.Path();
+  engine::Engine engine(host, options);
+  Korvane::BootGame(engine, "BootWithoutGameManager");
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "[Game] The boot scene has no Vantor::GameManager: the game needs one"));
+  EXPECT_FALSE(engine.FindFirst<Vantor::GameManager>());
+}
+
+TEST(Game, TearingDownOneFrameAfterBootLeavesNothingBehind) {
+  // The asan build's leak check runs over this: a clip still loading by address at tear-down
+  // must not outlive the engine.
+  vantor::test::GameWorld world;
+  ASSERT_TRUE(world.Booted());
+  world.Step(1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/app/level_loader.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene_manager.h"
@@ -96,6 +98,57 @@ TEST_F(LevelManagerTest, ReplacingRunsTheUnloadedCallbackBeforeTheOldSceneIsGone
   EXPECT_NEAR(unloadedAt - calledAt, 0.1, 1.0 / 60 + 1e-4);
   EXPECT_TRUE(oldSceneThereAtUnloaded);
   EXPECT_TRUE(loaded);
+}
+
+TEST_F(LevelManagerTest, FinishUnloadingNamesTheSceneThatWentNotTheNewestLoaded) {
+  manager->LoadLevel(std::string("L0"));
+  StepUntilIdle();
+  manager->LoadLevel(std::string("L1"));  // beside L0: L1 is now the newest in the history
+  StepUntilIdle();
+  Record();
+  EXPECT_TRUE(manager->UnloadLevel("L0"));
+  StepUntilIdle();
+  EXPECT_NE(std::find(log.begin(), log.end(), "finishUnload:L0:100"), log.end());
+  EXPECT_EQ(manager->LastScene(), "L1");
+}
+
+TEST_F(LevelManagerTest, ReplacingWithNoCurrentSceneOnlyLoads) {
+  Record();
+  int unloaded = 0, loaded = 0;
+  manager->OnUnloaded([&] { ++unloaded; });
+  manager->OnLoaded([&] { ++loaded; });
+  EXPECT_TRUE(manager->UnloadCurrentAndLoad(std::string("L0")));
+  StepUntilIdle();
+  EXPECT_EQ(log, (std::vector<std::string>{"begin:L0:0", "progress:L0:90", "progress:L0:100", "finish:L0:100"}));
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(unloaded, 0);
+  // Nothing was armed for an unload that never happened: a later one of the loader's own does
+  // not run the manager's callback.
+  loader->UnloadScene("L0");
+  StepUntilIdle();
+  EXPECT_EQ(unloaded, 0);
+}
+
+TEST_F(LevelManagerTest, AReplacementThatCannotStartLeavesNothingArmed) {
+  manager->LoadLevel(std::string("L0"));
+  StepUntilIdle();
+  int unloaded = 0;
+  manager->OnUnloaded([&] { ++unloaded; });
+  loader->SetEnabled(false);  // its routines cannot start
+  {
+    engine::LogCapture capture;
+    EXPECT_FALSE(manager->UnloadCurrentAndLoad(std::string("L1")));
+  }
+  loader->SetEnabled(true);
+  // An unrelated unload later on must not bring in the scene of the replacement that failed.
+  loader->UnloadScene("L0");
+  StepUntilIdle();
+  world->Step(30);
+  auto& scenes = world->Engine().Scenes();
+  EXPECT_EQ(scenes.GetSceneByName("L0"), nullptr);
+  EXPECT_EQ(scenes.GetSceneByName("L1"), nullptr);
+  EXPECT_FALSE(loader->IsBusy());
+  EXPECT_EQ(unloaded, 0);
 }
 
 TEST_F(LevelManagerTest, HistoryKeepsTheLastTen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/menu.h"
+#include "engine/content/content.h"
 #include "support/test_world.h"
 
 namespace {
@@ -37,6 +38,10 @@ TEST(ObjectFactory, ReturnsTheRootsComponentElseTheFirstActiveDescendants) {
   engine::LogCapture capture;
   EXPECT_FALSE(Korvane::ObjectFactory::Create<Marker>("UI/Missing/Missing"));
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "UI/Missing/Missing"));
+  // Bad content, named by the file that should hold the template.
+  const auto& errors = world.Engine().GetContent().Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].file, dir.Path().filename().string() + "/resources/UI/Missing/Missing.yaml");
 }
 
 TEST(TransformExtension, ActivateAllWakesDirectChildrenOnly) {

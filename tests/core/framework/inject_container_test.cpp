@@ -1,11 +1,14 @@
 // The injection container: registration and resolution rules, its error texts, static-type
-// injection, and the mended faults (no half-written registration, cycles reported, no detached
-// components).
+// injection, the global injector, and the mended faults (cycles reported, no detached components,
+// non-singletons freed with the object that holds them).
 
 #include "core/framework/zarn_inject_container.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "core/framework/zarn_inject.h"
 #include "support/test_world.h"
 
 namespace {
@@ -48,6 +51,12 @@ class CycleB : public engine::Object {
 
 class Part : public engine::Component {};
 
+class Holder : public engine::Object {
+ public:
+  static void Describe(engine::Fields<Holder>& f) { f.Inject(&Holder::other); }
+  engine::Ref<Other> other;
+};
+
 class InjectTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,6 +68,7 @@ class InjectTest : public ::testing::Test {
     engine::Types::Register<CycleA>();
     engine::Types::Register<CycleB>();
     engine::Types::Register<Part>();
+    engine::Types::Register<Holder>();
   }
   vantor::test::TestWorld world;
   ZarnInjectContainer container;
@@ -86,11 +96,20 @@ TEST_F(InjectTest, ErrorTexts) {
   EXPECT_EQ(FailureOf([&] { container.Register<Other, Service>("k"); }), "Register type is failed!");
 }
 
-TEST_F(InjectTest, AFailedRegistrationLeavesNothingBehind) {
+TEST_F(InjectTest, AFailedRegistrationKeepsTheKeyItAddedOnTheKnownImplementation) {
   container.RegisterSingleton<Service>();
-  // Service already has its data: the key under Other must not be written either.
-  EXPECT_THROW((container.Register<Other, Service>("k")), InjectError);
-  EXPECT_EQ(FailureOf([&] { container.Resolve<Other>("k"); }), "The type `Other` is not registered.");
+  auto service = container.Resolve<Service>();
+  // Service is known already: the registration fails, but its key under Other was written first
+  // and stays, resolving to Service's own registration.
+  EXPECT_EQ(FailureOf([&] { container.Register<Other, Service>("k"); }), "Register type is failed!");
+  EXPECT_EQ(container.Resolve(typeid(Other), "k"), service.Get());
+  // A key that is taken fails before anything is written.
+  EXPECT_EQ(FailureOf([&] { container.Register<Other, Special>("k"); }), "Register type is failed!");
+  EXPECT_EQ(container.Resolve(typeid(Other), "k"), service.Get());
+  container.Register<Special>();  // Special's data was not written by the failed call
+  EXPECT_TRUE(container.Resolve<Special>());
+  EXPECT_EQ(FailureOf([&] { container.Resolve<Other>(); }),
+            "There is no implementation registered with the key `` for the type `Other`.");
 }
 
 TEST_F(InjectTest, SingletonsAreMadeOnceAndOthersEachTime) {
@@ -121,16 +140,39 @@ TEST_F(InjectTest, InjectionFollowsTheStaticTypeAndKeys) {
   EXPECT_EQ(asDerived.plain.Get(), &plain);  // the property, through its setter
 }
 
-TEST_F(InjectTest, InjectingAnUnregisteredTypeRegistersItAndARealRegistrationMayFollow) {
+TEST_F(InjectTest, AnInjectedTypeRegistersItselfAndStaysANonSingleton) {
   Service service;
   container.RegisterSingleton(&service);
   Base first;
   container.Inject<Base>(&first);
+  EXPECT_EQ(first.service.Get(), &service);
   EXPECT_TRUE(container.IsRegistered(typeid(Base)));
   EXPECT_NE(container.Resolve<Base>().Get(), &first);  // a new non-singleton
   Base hub;
-  container.RegisterSingleton(&hub);  // a scene hub registering after an early injection
+  EXPECT_EQ(FailureOf([&] { container.RegisterSingleton(&hub); }), "Register type is failed!");
+  EXPECT_NE(container.Resolve<Base>().Get(), &hub);
+  container.UnRegister(typeid(Base));  // what a scene does before it registers the type again
+  container.RegisterSingleton(&hub);
   EXPECT_EQ(container.Resolve<Base>().Get(), &hub);
+}
+
+TEST_F(InjectTest, ANonSingletonLivesAsLongAsTheObjectWhoseMemberHoldsIt) {
+  container.Register<Other>();
+  Holder kept;
+  container.Inject<Holder>(&kept);
+  engine::Ref<Other> gone;
+  {
+    Holder passing;
+    container.Inject<Holder>(&passing);
+    gone = passing.other;
+    ASSERT_TRUE(gone);
+  }
+  for (int i = 0; i < 3; ++i) {
+    Holder again;
+    container.Inject<Holder>(&again);
+  }
+  EXPECT_FALSE(gone) << "the instance made for an object that is gone is freed";
+  EXPECT_TRUE(kept.other) << "the instance of a living object stays";
 }
 
 TEST_F(InjectTest, UnRegisterLetsALaterSceneRegisterAgain) {
@@ -152,6 +194,19 @@ TEST_F(InjectTest, AComponentRegisteredWithoutInstanceResolvesToNoneWithAnError)
   engine::LogCapture capture;
   EXPECT_FALSE(container.Resolve<Part>());
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Part` is a component"));
+}
+
+TEST_F(InjectTest, InjectingBeforeTheInjectorIsInstalledFailsWithAMessage) {
+  ASSERT_EQ(ZarnInject::Injector(), nullptr);
+  Base early;
+  try {
+    ZarnInject::InjectMono<Base>(&early);
+    FAIL() << "an injection without an injector must fail";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("no injector is installed yet"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(ZarnInject::Inject<Base>(&early), std::logic_error);
+  EXPECT_FALSE(early.service);
 }
 
 }  // namespace

@@ -89,6 +89,26 @@ TEST_F(NodeListTest, ALockedListDefersChangesInTheirOrder) {
   EXPECT_EQ(list.Item(1)->Entity.Get(), &a);
 }
 
+TEST_F(NodeListTest, RemovingAnEntityKeepsTheListenersOthersAdded) {
+  ZarnEntity& a = Make("a", true);
+  auto& list = ZarnEngine::GetNodes<GlowingCoinNode>();
+  int added = 0, removed = 0;
+  a.EventComponentAdded.Add([&](ZarnEntity&, std::type_index) { ++added; });
+  a.EventComponentRemoved.Add([&](ZarnEntity&, std::type_index) { ++removed; });
+  ZarnEngine::AddEntity(a);
+  ZarnEngine::RemoveEntity(a);
+  a.Add<Glow>();
+  a.Remove<Glow>();
+  world.Step();
+  EXPECT_EQ(added, 1);
+  EXPECT_EQ(removed, 1);
+  EXPECT_EQ(list.Count(), 0);  // the engine itself no longer listens
+  ZarnEngine::AddEntity(a);    // and listens once again after a new add
+  a.Add<Glow>();
+  EXPECT_EQ(list.Count(), 1);
+  EXPECT_EQ(added, 2);
+}
+
 TEST_F(NodeListTest, ADestroyedEntityLeavesTheEngine) {
   ZarnEntity& a = Make("a", true);
   auto& list = ZarnEngine::GetNodes<CoinNode>();

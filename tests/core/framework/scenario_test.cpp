@@ -146,4 +146,23 @@ TEST_F(ScenarioTest, ACallbackThatReachesADestroyedObjectIsLoggedAndTheOthersRun
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
 }
 
+TEST_F(ScenarioTest, DelayedCallsStayUsableAfterTheirScenarioLeftTheEngine) {
+  auto scenario = ZarnDelayed::Scenario();
+  int fired = 0;
+  ZarnDelayed::Call(0.0f, [&] { ++fired; });
+  ZarnEngine::Remove(scenario);
+  EXPECT_EQ(scenario->Count(), 0u);
+  // Calls made and killed meanwhile reach empty lists, not dropped ones.
+  auto meanwhile = ZarnDelayed::Call(0.0f, [&] { ++fired; });
+  EXPECT_EQ(scenario->Count(), 1u);
+  meanwhile->Kill();
+  EXPECT_EQ(scenario->Count(), 0u);
+  world.Step(2);
+  EXPECT_EQ(fired, 0);
+  ZarnEngine::Add(scenario, -1);
+  ZarnDelayed::Call(0.0f, [&] { ++fired; });
+  world.Step(1);
+  EXPECT_EQ(fired, 1);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // Task queues: one step a frame, cycling, delays in scaled time, pause, ignore-cycle steps,
-// completion, and a killed queue that stays dead.
+// completion, kill and break, urgent steps, and the manual update mode.
 
 #include "core/framework/tasks/zarn_task_manager.h"
 
@@ -109,6 +109,78 @@ TEST_F(TaskManagerTest, KillingMidDelayDoesNotShortenTheNextDelay) {
   EXPECT_FALSE(after);
   world.StepSeconds(0.3);
   EXPECT_TRUE(after);
+}
+
+TEST_F(TaskManagerTest, KillDropsTheWaitingStepsAndKeepsTheOneInProgress) {
+  auto q = ZarnTaskManager::Do(true);
+  q->Task([&] {
+     log.push_back("A");
+     return false;  // never done: A stays in progress
+   }).InstantTask([&] { log.push_back("B"); });
+  world.Step(2);
+  q->Kill();
+  EXPECT_EQ(q->TaskCount(), 0);
+  EXPECT_FALSE(q->IsStarted());
+  world.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "A"}));
+  q->Start();  // goes on from the step in progress; B is gone
+  world.Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "A", "A", "A"}));
+}
+
+TEST_F(TaskManagerTest, BreakMovesOnAsIfTheStepHadFinished) {
+  auto q = ZarnTaskManager::Do(true);
+  q->Task([&] {
+     log.push_back("A");
+     return false;
+   }).InstantTask([&] { log.push_back("B"); });
+  world.Step(2);
+  q->Break();  // in a cycled queue A goes round to the end
+  world.Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "A", "B", "A", "A"}));
+
+  auto once = ZarnTaskManager::Do();
+  bool finished = false;
+  once->Delay(10.0f).OnComplete([&] { finished = true; });
+  world.Step(1);
+  once->Break();  // the last step: the queue finishes on its next tick
+  world.Step(1);
+  EXPECT_TRUE(finished);
+}
+
+TEST_F(TaskManagerTest, UrgentStepsGoAheadOfTheWaitingOnes) {
+  auto stamp = [&](const char* what) { log.push_back(what + std::string("@") + std::to_string(engine::Time::FrameCount())); };
+  auto q = ZarnTaskManager::Do();
+  q->InstantTask([&] { stamp("A"); }).InstantTask([&] { stamp("B"); });  // A in progress, B waits
+  q->UrgentInstantTask([&] { stamp("U1"); });
+  q->UrgentTask([&] {
+    stamp("U2");
+    return true;
+  });
+  q->UrgentDelay(0.25f);
+  EXPECT_EQ(q->TaskCount(), 4);
+  world.StepSeconds(1);
+  // A on frame 1; the delay counts frames 2 to 16 (15 of 1/60 s); then U2, U1 and B a frame each.
+  EXPECT_EQ(log, (std::vector<std::string>{"A@1", "U2@17", "U1@18", "B@19"}));
+}
+
+TEST_F(TaskManagerTest, AManualQueueRunsOnlyWhenItsOwnerTicksIt) {
+  int runs = 0;
+  auto q = ZarnTaskManager::Do(true);
+  q->SetUpdateMode(Zarnhold::Tasks::UpdateMode::Manual);
+  q->InstantTask([&] { ++runs; });
+  world.Step(3);
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(ZarnTaskManagerScenario::Instance()->Count(), 0u);
+  q->Execute();
+  q->Execute();
+  EXPECT_EQ(runs, 2);
+  q->SetUpdateMode(Zarnhold::Tasks::UpdateMode::Auto);  // started: the scenario takes it on
+  world.Step(3);
+  EXPECT_EQ(runs, 5);
+  q->SetUpdateMode(Zarnhold::Tasks::UpdateMode::Manual);
+  world.Step(3);
+  EXPECT_EQ(runs, 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Routines and tasks: the first step runs at once, waits resume on later frames, deactivation
-// and destruction stop them, and stopping from inside finishes the current step.
+// and destruction stop them, stopping from inside finishes the current step, and a paused one is
+// held at its waits until it is resumed.
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,25 @@ TEST(Task, CancellationReachesTheAwaiterAsAFailure) {
   source.Cancel();
   world.Step();
   EXPECT_EQ(outcome, "canceled");
+}
+
+TEST(Routine, APausedRoutineIsHeldAtItsWaitsUntilResumed) {
+  vantor::test::TestWorld world;
+  auto c = world.Make("o").AddComponent<Host>();
+  std::vector<std::string> log;
+  auto handle = c->StartRoutine(Steps(log, 3));
+  engine::Scheduler& scheduler = world.Engine().GetScheduler();
+  scheduler.SetPaused(handle.id, true);
+  EXPECT_TRUE(scheduler.IsPaused(handle.id));
+  world.Step(5);
+  EXPECT_EQ(log, (std::vector<std::string>{"step0"}));
+  scheduler.SetPaused(handle.id, false);
+  world.Step();
+  EXPECT_EQ(log.back(), "step1");
+  scheduler.SetPaused(handle.id, true);
+  c->StopRoutine(handle);  // a paused routine still stops
+  EXPECT_FALSE(scheduler.IsRunning(handle.id));
+  EXPECT_FALSE(scheduler.IsPaused(handle.id));
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/log.h"
 #include "engine/content/content.h"
+#include "engine/scene/time.h"
 #include "physics_fixture.h"
 #include "support/test_world.h"
 
@@ -84,6 +86,120 @@ TEST(PhysicsModuleTest, AFastSmallBulletDoesNotTunnelThroughAThinWing) {
       EXPECT_GT(bullet.GetTransform().Position().z, 10.0f);
     }
   }
+}
+
+/// Flies its object by its transform each frame, as the aircraft follow their paths.
+class Flyer : public engine::Component {
+ public:
+  Vector3 velocity{0, 0, 0};
+  void Update() override { GetTransform().Translate(velocity * engine::Time::DeltaTime(), engine::Space::World); }
+};
+
+/// Before each physics step: where the last step left the round, against where that step saw the
+/// wing's face, and whether the round had heard anything by then.
+class StepWatcher : public engine::Component {
+ public:
+  struct Sample {
+    float face;
+    float round;
+    bool heard;
+  };
+  engine::Ref<engine::SceneObject> wing;
+  engine::Ref<vantor::test::ContactRecorder> heard;
+  std::vector<Sample> samples;
+  void FixedUpdate() override {
+    const float face = wing->GetTransform().Position().z - 0.1f;
+    if (_stepped) samples.push_back({_face, GetTransform().Position().z, !heard->log.empty()});
+    _face = face;
+    _stepped = true;
+  }
+
+ private:
+  float _face = 0;
+  bool _stepped = false;
+};
+
+struct RoundCase {
+  const char* name;
+  Vector3 wingVelocity;
+  Vector3 wingStart;
+  bool kinematicRound;  // moved by its transform, like an enemy shell, instead of by the physics
+  bool triggerWing;
+};
+
+// A 300 m/s round of 12 cm radius against a 20 cm wing flying at 15 m/s: the round moves 6 m a
+// step, far more than the wing is thick, and the wing moves a frame's flight at once, so only a
+// sweep of the two motions together catches the crossing.
+TEST(PhysicsModuleTest, ASweptRoundHitsAThinWingHoweverItMoves) {
+  const RoundCase cases[] = {
+      {"still", {0, 0, 0}, {0, 0, 0}, false, false},
+      {"flying towards the round", {0, 0, -15}, {0, 0, 0}, false, false},
+      {"flying away from the round", {0, 0, 15}, {0, 0, 0}, false, false},
+      {"crossing its path", {15, 0, 0}, {-1.8f, 0, 0}, false, false},
+      {"a kinematic round, towards", {0, 0, -15}, {0, 0, 0}, true, false},
+      {"a kinematic round, away", {0, 0, 15}, {0, 0, 0}, true, false},
+      {"a kinematic round through a trigger wing", {0, 0, 15}, {0, 0, 0}, true, true},
+  };
+  auto fly = [](const RoundCase& c, int fps, int phase) {
+    PhysicsWorld world(fps);
+    auto& wing = world.Make("Wing", c.wingStart);
+    world.Box(wing, {4, 0.6f, 0.2f}, c.triggerWing);
+    world.Body(wing, true);
+    wing.AddComponent<Flyer>()->velocity = c.wingVelocity;
+    auto heardByWing = world.Recorder(wing);
+    auto& round = world.Make("Round", {0, 0, -30.0f - 0.77f * static_cast<float>(phase)});
+    world.Sphere(round, 0.12f);
+    auto rb = world.Body(round, c.kinematicRound, false);
+    rb->SetMass(0.02f);
+    rb->SetContinuousCollisionDetection(true);
+    if (c.kinematicRound) {
+      round.AddComponent<Flyer>()->velocity = {0, 0, 300};
+    } else {
+      rb->SetVelocity({0, 0, 300});
+    }
+    auto heard = world.Recorder(round);
+    auto watcher = round.AddComponent<StepWatcher>();
+    watcher->wing = engine::Ref<engine::SceneObject>(wing);
+    watcher->heard = heard;
+    world.Step(fps / 2);
+    float reachedAt = 0;  // the wing's face in the step in which the round heard the hit
+    for (const StepWatcher::Sample& s : watcher->samples) {
+      if (!s.heard) {
+        // Still on its way: it has not slipped past the wing unheard. (A kinematic round's own
+        // move of a frame reaches the physics at the next step, so it is seen a step late.)
+        if (!c.kinematicRound) ASSERT_LT(s.round, s.face);
+        continue;
+      }
+      if (reachedAt == 0) reachedAt = s.face;
+      // A dynamic round stays on its side, neither passing through nor pushed into the wing.
+      if (!c.kinematicRound) ASSERT_LT(s.round, s.face + 0.01f);
+    }
+    const std::string what = c.triggerWing ? "enter " : "collision ";
+    ASSERT_FALSE(heard->log.empty());
+    EXPECT_EQ(heard->log.front(), what + "Wing");
+    ASSERT_FALSE(heardByWing->log.empty());
+    EXPECT_EQ(heardByWing->log.front(), what + "Round");
+    if (c.kinematicRound) {
+      // It flies on through: one enter (and for a trigger one exit) each.
+      EXPECT_EQ(std::count(heard->log.begin(), heard->log.end(), what + "Wing"), 1);
+      EXPECT_EQ(std::count(heardByWing->log.begin(), heardByWing->log.end(), what + "Round"), 1);
+      return;
+    }
+    const engine::Collision& hit = heard->collisions.front();
+    ASSERT_FALSE(hit.contacts.empty());
+    EXPECT_LT(hit.contacts.front().normal.z, -0.9f);  // the wing pushes the round back
+    // On the wing's face, somewhere along its move of the step (at most a frame and a step).
+    EXPECT_NEAR(hit.contacts.front().point.z, reachedAt, 0.05f + std::abs(c.wingVelocity.z) * 0.055f);
+    EXPECT_GT(hit.relativeVelocity.z, 250.0f);
+    EXPECT_LT(hit.impulse.z, -0.02f * 250);
+  };
+  // The round starts at several distances, so that the steps fall at every point of the wing.
+  for (int fps : {30, 60, 144})
+    for (const RoundCase& c : cases)
+      for (int phase = 0; phase < 6; ++phase) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(fps) + " fps, phase " + std::to_string(phase));
+        fly(c, fps, phase);
+      }
 }
 
 TEST(PhysicsModuleTest, ACompoundBodyNamesTheColliderThatTouched) {
@@ -185,6 +301,72 @@ TEST(PhysicsModuleTest, AHandlerMayDestroyTheOtherObjectOrFail) {
   bullet.SetActive(true);
   world.Step(5);
   EXPECT_EQ(wrecker->contacts, 1);
+}
+
+/// Destroys its object (or only its collider) at its first contact.
+class SelfDestructor : public engine::Component {
+ public:
+  bool colliderOnly = false;
+  void OnCollisionEnter(const engine::Collision&) override { Wreck(); }
+  void OnTriggerEnter(engine::Collider&) override { Wreck(); }
+
+ private:
+  void Wreck() {
+    if (colliderOnly) {
+      engine::Destroy(GetComponent<engine::Collider>());
+    } else {
+      engine::Destroy(&Owner());
+    }
+  }
+};
+
+/// Moves a kinematic body 0.3 along x every physics step, from another object.
+class Driver : public engine::Component {
+ public:
+  engine::Ref<engine::Rigidbody> body;
+  void FixedUpdate() override {
+    if (body) body->MovePosition(body->GetTransform().Position() + Vector3(0.3f, 0, 0));
+  }
+};
+
+TEST(PhysicsModuleTest, WhatAHandlerDestroysLeavesTheSimulationAtOnce) {
+  struct Case {
+    const char* name;
+    bool triggerGates;
+    bool colliderOnly;
+  };
+  const Case cases[] = {
+      {"destroyed at a trigger's enter", true, false},
+      {"destroyed at a collision", false, false},
+      {"its collider destroyed at a collision", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Five physics steps a frame: the ball moves 1.5 in a frame, through both gates and into the crate.
+    PhysicsWorld world(10);
+    std::vector<std::string> heard;
+    auto& first = world.Make("First", {0, 0, 0});
+    world.Box(first, {0.2f, 2, 2}, c.triggerGates);
+    auto& second = world.Make("Second", {0.6f, 0, 0});
+    world.Box(second, {0.2f, 2, 2}, c.triggerGates);
+    world.Recorder(second, &heard);
+    auto& crate = world.Make("Crate", {1.2f, 0, 0});
+    world.Box(crate, {0.4f, 0.4f, 0.4f});
+    world.Body(crate, false, false);
+    world.Recorder(crate, &heard);
+    auto& ball = world.Make("Ball", {-0.5f, 0, 0});
+    world.Sphere(ball, 0.25f);
+    world.Body(ball, true);
+    world.Recorder(ball, &heard);
+    ball.AddComponent<SelfDestructor>()->colliderOnly = c.colliderOnly;
+    world.Make("Driver").AddComponent<Driver>()->body = ball.GetComponent<engine::Rigidbody>();
+    world.Step();
+    const std::string what = c.triggerGates ? "enter " : "collision ";
+    EXPECT_EQ(heard, (std::vector<std::string>{"Ball: " + what + "First"}));
+    EXPECT_NEAR(crate.GetTransform().Position().x, 1.2f, 1e-4f);
+    world.Step();
+    EXPECT_EQ(heard.size(), 1u);
+  }
 }
 
 TEST(PhysicsModuleTest, TheLayerTableDecidesWhatMeets) {

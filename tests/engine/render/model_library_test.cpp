@@ -89,6 +89,9 @@ TEST_F(RecipeTest, MistakesNameFileLineAndFieldAndTheRestStillBuilds) {
       {"meshes:\n  body:\n    - cylinder: {sides: 2}\n", 3, "body[0].cylinder.sides", "from 3 to 64"},
       {"meshes:\n  body:\n    - box: {centre: [0, 0, 0]}\n", 3, "body[0].box.centre", "known: center"},
       {"meshes:\n  body: [{box: {}}]\nshapes: []\n", 3, "shapes", "known: palette, meshes"},
+      {"meshes:\n  body:\n    - box: {size: [1, nan, 1]}\n", 3, "body[0].box.size", "number"},
+      {"meshes:\n  body:\n    - cylinder: {radius: inf}\n", 3, "body[0].cylinder.radius", "number"},
+      {"meshes:\n  body:\n    - box: {[center]: [0, 0, 0]}\n", 3, "body[0].box.", "unknown key"},
   };
   for (const Case& c : cases) {
     dir.Write("models/bad.yaml", c.text);
@@ -103,6 +106,44 @@ TEST_F(RecipeTest, MistakesNameFileLineAndFieldAndTheRestStillBuilds) {
     EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].Text();
     EXPECT_TRUE(lib.Get("bad/body")) << "the mesh is still made of the shapes that were right";
   }
+}
+
+TEST_F(RecipeTest, AKeyThatIsNotTextOrARefusedFileLeavesTheOtherRecipesRead) {
+  // Read in file order: a, b, c, d.
+  dir.Write("models/a.yaml", "meshes:\n  ? [odd]\n  : [{box: {}}]\n  body: [{box: {}}]\n");
+  dir.Write("models/b.yaml", "palette:\n  {x: 1}: \"#FFFFFF\"\nmeshes:\n  body: [{box: {}}]\n");
+  dir.Write("models/c.yaml", "meshes:\n  body: [{box: {}}]\n  body: [{box: {}}]\n");
+  dir.Write("models/d.yaml", "meshes:\n  body: &b [{box: {}}]\n  tail: *b\n");
+  dir.Write("models/e.yaml", "meshes:\n  body: [{box: {}}]\n");
+  engine::LogCapture capture;
+  vantor::test::TestWorld world(dir.Path());
+  engine::ModelLibrary& lib = engine::ModelLibrary::Current();
+  const auto& errors = world.Engine().GetContent().Errors();
+  std::string root = dir.Path().filename().string();
+  struct Expected {
+    const char* file;
+    int line;
+    const char* field;
+    const char* message;
+  };
+  const Expected expected[] = {
+      {"a.yaml", 2, "meshes", "plain text"},
+      {"b.yaml", 2, "palette", "plain text"},
+      {"c.yaml", 3, "body", "given twice"},
+      {"d.yaml", 3, "", "aliases"},
+  };
+  ASSERT_EQ(errors.size(), std::size(expected));
+  for (size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_EQ(errors[i].file, root + "/models/" + expected[i].file);
+    EXPECT_EQ(errors[i].line, expected[i].line) << errors[i].Text();
+    EXPECT_EQ(errors[i].field, expected[i].field) << errors[i].Text();
+    EXPECT_NE(errors[i].message.find(expected[i].message), std::string::npos) << errors[i].Text();
+  }
+  EXPECT_TRUE(lib.Get("a/body"));
+  EXPECT_TRUE(lib.Get("b/body"));
+  EXPECT_FALSE(lib.Get("c/body")) << "a refused file makes nothing";
+  EXPECT_FALSE(lib.Get("d/body"));
+  EXPECT_TRUE(lib.Get("e/body"));
 }
 
 TEST_F(RecipeTest, MeshesAreNamedByFileAndMeshAndAMissingNameIsReportedOnce) {
@@ -121,6 +162,11 @@ TEST_F(RecipeTest, MeshesAreNamedByFileAndMeshAndAMissingNameIsReportedOnce) {
   EXPECT_FALSE(lib.Find("ships/boat/sail", "a test"));
   EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "ships/boat/sail"));
+  // A missing model is bad content, named by the recipe that would hold it.
+  const auto& errors = world.Engine().GetContent().Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].file, dir.Path().filename().string() + "/models/ships/boat.yaml");
+  EXPECT_EQ(errors[0].field, "sail");
 }
 
 TEST(ShippedModels, EveryRecipeBuildsWithoutErrors) {

@@ -184,6 +184,139 @@ TEST(PreferenceStore, ATruncatedDatabaseIsMovedAside) {
   EXPECT_TRUE(store.Flush());
 }
 
+/// Rewrites the first copy of `from` inside page `page` (counted from 1) of the file.
+void PatchPage(const fs::path& file, int page, const std::string& from, const std::string& to) {
+  std::string bytes = ReadFile(file);
+  const size_t size = std::stoul(Query(file, "PRAGMA page_size"));
+  const size_t at = bytes.find(from, size * static_cast<size_t>(page - 1));
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_LT(at, size * static_cast<size_t>(page));
+  bytes.replace(at, to.size(), to);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& file);
+  /// The quick check sees it too.
+  bool quickCheckSees;
+};
+
+TEST(PreferenceStore, ADamagedIndexOrHeaderIsMovedAsideAndAFreshStoreStarts) {
+  const Damage cases[] = {
+      {"the key index no longer matches the rows",
+       [](const fs::path& file) {
+         const int page = std::stoi(Query(file, "SELECT rootpage FROM sqlite_master WHERE type = 'index'"));
+         PatchPage(file, page, "coins", "coinz");
+       },
+       false},
+      {"the header names a schema format that does not exist",
+       [](const fs::path& file) {
+         std::string bytes = ReadFile(file);
+         bytes[47] = 5;  // the low byte of the big-endian schema format number, 1 to 4
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+       },
+       true},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(c.name);
+    vantor::test::TempDir dir;
+    const fs::path file = dir.Path() / "prefs.db";
+    {
+      PreferenceStore store(dir.Path());
+      store.SetInt("coins", 410);
+      store.SetString("name", "Pilot");
+    }
+    c.apply(file);
+    if (!c.quickCheckSees) EXPECT_EQ(Query(file, "PRAGMA quick_check"), "ok\n");
+    {
+      LogCapture capture;
+      PreferenceStore store(dir.Path());
+      EXPECT_FALSE(store.InMemory());
+      EXPECT_TRUE(capture.Contains(LogLevel::Warning, "prefs.db.damaged-1"))
+          << ::testing::PrintToString(capture.Texts(LogLevel::Warning));
+      EXPECT_EQ(capture.Count(LogLevel::Error), 0u) << ::testing::PrintToString(capture.Texts(LogLevel::Error));
+      EXPECT_FALSE(store.HasKey("coins"));
+      store.SetInt("coins", 5);
+    }
+    EXPECT_TRUE(fs::exists(dir.Path() / "prefs.db.damaged-1"));
+    // The fresh store keeps one row per key, save after save, and opens cleanly.
+    for (int32_t coins : {6, 7}) {
+      LogCapture capture;
+      PreferenceStore store(dir.Path());
+      EXPECT_EQ(capture.Messages().size(), 0u) << ::testing::PrintToString(capture.Texts(LogLevel::Warning));
+      EXPECT_EQ(store.GetInt("coins"), coins - 1);
+      store.SetInt("coins", coins);
+    }
+    EXPECT_EQ(Query(file, "SELECT key, value FROM prefs"), "coins|7\n");
+  }
+}
+
+TEST(PreferenceStore, ATableWithoutItsKeyIndexGetsOneRowPerKey) {
+  vantor::test::TempDir dir;
+  fs::path file = dir.Path() / "prefs.db";
+  // An older file: each save of a key added a row, and a read took the last one.
+  Query(file,
+        "CREATE TABLE prefs(key TEXT, value);"
+        "INSERT INTO prefs VALUES('coins', 100), ('name', 'Pilot'), ('coins', 150), ('coins', 410);");
+  {
+    LogCapture capture;
+    PreferenceStore store(dir.Path());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no index on its keys"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(store.GetInt("coins"), 410);
+    EXPECT_EQ(store.GetString("name"), "Pilot");
+    store.SetInt("coins", 420);
+  }
+  for (int32_t coins : {430, 440}) {
+    LogCapture capture;
+    PreferenceStore store(dir.Path());
+    EXPECT_EQ(capture.Messages().size(), 0u);
+    store.SetInt("coins", coins);
+  }
+  EXPECT_EQ(Query(file, "SELECT key, value FROM prefs ORDER BY key"), "coins|440\nname|Pilot\n");
+  EXPECT_EQ(Query(file, "SELECT count(*) FROM pragma_index_list('prefs') WHERE \"unique\""), "1\n");
+}
+
+TEST(PreferenceStore, AFailedSaveIsAnErrorAndItsChangesAreKeptForTheNext) {
+  vantor::test::TempDir dir;
+  // Another program holds the file's write lock: each flush waits for it, then gives up.
+  sqlite3* other = nullptr;
+  auto lock = [&] {
+    ASSERT_EQ(sqlite3_open((dir.Path() / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+  auto unlock = [&] {
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  };
+  LogCapture capture;
+  {
+    PreferenceStore store(dir.Path());
+    store.SetInt("coins", 410);
+    ASSERT_TRUE(store.Flush());
+    lock();
+    store.SetInt("coins", 420);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "could not be written"));
+    EXPECT_EQ(store.PendingChanges(), 1u);
+    unlock();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.PendingChanges(), 0u);
+    EXPECT_EQ(Query(store.FilePath(), "SELECT value FROM prefs WHERE key = 'coins'"), "420\n");
+
+    // The last save, at close, fails too: an error says what is lost.
+    store.SetInt("coins", 430);
+    lock();
+    capture.Clear();
+  }
+  EXPECT_EQ(capture.Count(LogLevel::Error), 2u);  // the failed flush, and what it loses
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "last 1 unsaved changes are lost"));
+  unlock();
+  EXPECT_EQ(PreferenceStore(dir.Path()).GetInt("coins"), 420);
+}
+
 TEST(PreferenceStore, RowsOfUnknownTypeAreSkippedAndKept) {
   vantor::test::TempDir dir;
   fs::path file = dir.Path() / "prefs.db";

@@ -75,6 +75,38 @@ TEST_F(GameManagerTest, MoneyChangesMoveTheLevelMoneyAndTheSavedMoneyTogether) {
   EXPECT_EQ(GameManager::Instance()->launcherShootsCount(), 0);
 }
 
+TEST_F(GameManagerTest, SavedMoneyHoldsAtTheEndsOfItsRange) {
+  constexpr int64_t top = INT64_MAX, bottom = INT64_MIN;
+  struct Case {
+    int64_t saved;
+    int32_t change;
+    int64_t after;
+  };
+  const Case cases[] = {
+      {top, 1, top},
+      {top - 10, 100, top},
+      {top - 10, INT32_MAX, top},
+      {top, -1, top - 1},
+      {bottom + 10, -100, bottom},
+      {bottom, INT32_MIN, bottom},
+      {5, -10, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.saved) + " + " + std::to_string(c.change));
+    {
+      vantor::test::GameWorld world(1, save.Path());
+      GameManager::Instance()->money->SetValue(c.saved);
+    }
+    // The next run reads the saved value and adds to it.
+    vantor::test::GameWorld world(1, save.Path());
+    auto hub = GameManager::Instance();
+    ASSERT_EQ(hub->money->Value(), c.saved);
+    hub->CallEventMoneyChange(c.change);
+    EXPECT_EQ(hub->money->Value(), c.after);
+    EXPECT_EQ(engine::Prefs::GetString("Money_value"), std::to_string(c.after));
+  }
+}
+
 TEST_F(GameManagerTest, LevelMoneyWrapsAt32Bits) {
   vantor::test::GameWorld world(1, save.Path());
   auto hub = GameManager::Instance();

@@ -24,15 +24,6 @@ void RunOnce(std::function<void()>& f) {
   if (g) g();
 }
 
-/// Every item of the presets in order; empty presets and missing presets are skipped.
-std::vector<const ZarnPoolPreset::Item*> Flatten(const std::vector<engine::Ref<ZarnPoolPreset>>& presets) {
-  std::vector<const ZarnPoolPreset::Item*> items;
-  for (auto& p : presets)
-    if (p)
-      for (auto& item : p->items) items.push_back(&item);
-  return items;
-}
-
 void MakePoolParent() {
   engine::SceneObject& pools = engine::Engine::Current().CreateObject("Pools");
   ZarnPool::SetParent(&pools.GetTransform());
@@ -185,6 +176,12 @@ engine::SceneObject* ZarnPool::Get(std::string_view name, const engine::Vector3&
   return o;
 }
 
+std::vector<ZarnPoolContainer*> ZarnPool::Containers() {
+  std::vector<ZarnPoolContainer*> out;
+  for (auto& c : State().containers) out.push_back(c.get());
+  return out;
+}
+
 std::vector<std::string> ZarnPool::GetPoolNames() {
   std::vector<std::string> names;
   for (auto& c : State().containers) names.push_back(c->Name());
@@ -198,6 +195,36 @@ void ZarnPool::DebugInfo() {
 }
 
 // ---- loaders ----
+
+void ZarnPoolLoadCursor::Reset(const std::vector<engine::Ref<ZarnPoolPreset>>& pools) {
+  _poolIndex = _itemIndex = _current = 0;
+  _count = 0;
+  for (auto& p : pools)
+    if (p) _count += p->items.size();
+}
+
+bool ZarnPoolLoadCursor::Step(const std::vector<engine::Ref<ZarnPoolPreset>>& pools, int countPerStep) {
+  size_t n = std::min<size_t>(static_cast<size_t>(std::max(1, countPerStep)), _count - _current);
+  for (size_t i = 0; i < n; ++i) {
+    // Empty or missing presets are stepped over.
+    while (_poolIndex < pools.size() && (!pools[_poolIndex] || _itemIndex >= pools[_poolIndex]->items.size())) {
+      ++_poolIndex;
+      _itemIndex = 0;
+    }
+    if (_poolIndex >= pools.size()) {
+      _current = _count;  // the presets lost items meanwhile: there is nothing more to add
+      break;
+    }
+    ZarnPool::Add(pools[_poolIndex]->items[_itemIndex]);
+    ++_itemIndex;
+    ++_current;
+  }
+  return _current >= _count;
+}
+
+float ZarnPoolLoadCursor::Progress() const {
+  return _count == 0 ? 1.0f : static_cast<float>(_current) / static_cast<float>(_count);
+}
 
 ZarnPoolLoader& ZarnPoolLoader::OnStart(std::function<void()> c) {
   _startCallback = std::move(c);
@@ -225,16 +252,14 @@ ZarnPoolLoader& ZarnPoolLoader::StartLoading() {
 }
 
 engine::Task<> ZarnPoolLoader::Load() {
-  auto items = Flatten(pools);
+  _cursor.Reset(pools);
   co_await engine::NextFrame();
   EventStart.Raise(*this);
   RunOnce(_startCallback);
-  size_t current = 0;
   for (;;) {
-    size_t n = std::min<size_t>(static_cast<size_t>(std::max(1, countPerStep)), items.size() - current);
-    for (size_t i = 0; i < n; ++i) ZarnPool::Add(*items[current++]);
-    EventProcess.Raise(*this, items.empty() ? 1.0f : static_cast<float>(current) / static_cast<float>(items.size()));
-    if (current >= items.size()) break;
+    bool done = _cursor.Step(pools, countPerStep);
+    EventProcess.Raise(*this, _cursor.Progress());
+    if (done) break;
     co_await engine::NextFrame();
   }
   EventComplete.Raise(*this);
@@ -268,8 +293,7 @@ ZarnPoolLoaderSystem& ZarnPoolLoaderSystem::StartLoading() {
     return *this;
   }
   MakePoolParent();
-  _items = Flatten(pools);
-  _current = 0;
+  _cursor.Reset(pools);
   _isStarted = true;
   EventStart.Raise(*this);
   RunOnce(_startCallback);
@@ -278,10 +302,9 @@ ZarnPoolLoaderSystem& ZarnPoolLoaderSystem::StartLoading() {
 
 void ZarnPoolLoaderSystem::Execute() {
   if (!_isStarted) return;
-  size_t n = std::min<size_t>(static_cast<size_t>(std::max(1, countPerStep)), _items.size() - _current);
-  for (size_t i = 0; i < n; ++i) ZarnPool::Add(*_items[_current++]);
-  EventProcess.Raise(*this, _items.empty() ? 1.0f : static_cast<float>(_current) / static_cast<float>(_items.size()));
-  if (_current < _items.size()) return;
+  bool done = _cursor.Step(pools, countPerStep);
+  EventProcess.Raise(*this, _cursor.Progress());
+  if (!done) return;
   _isStarted = false;
   EventComplete.Raise(*this);
   RunOnce(_completeCallback);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/async/task.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "engine/base/types.h"
 #include "engine/content/data_asset.h"
 #include "engine/scene/scene_object.h"
 
@@ -106,14 +108,84 @@ class ZarnPool {
   static engine::SceneObject* Get(std::string_view name);
   static engine::SceneObject* Get(std::string_view name, const engine::Vector3& position);
   static engine::SceneObject* Get(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation);
+  /// The copy's component T (none when there is no copy).
   template <class T>
   static engine::Ref<T> Get(std::string_view name) {
-    engine::SceneObject* o = Get(name);
-    return o ? o->GetComponent<T>() : engine::Ref<T>();
+    return ComponentOf<T>(Get(name));
+  }
+  template <class T>
+  static engine::Ref<T> Get(std::string_view name, const engine::Vector3& position) {
+    return ComponentOf<T>(Get(name, position));
+  }
+  template <class T>
+  static engine::Ref<T> Get(std::string_view name, const engine::Vector3& position, const engine::Quaternion& rotation) {
+    return ComponentOf<T>(Get(name, position, rotation));
+  }
+  /// The same forms with the pool named by an enumeration value's member name.
+  template <class E>
+    requires std::is_enum_v<E>
+  static engine::SceneObject* Get(E value) {
+    return Get(engine::Enums::NameOf(value));
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  static engine::SceneObject* Get(E value, const engine::Vector3& position) {
+    return Get(engine::Enums::NameOf(value), position);
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  static engine::SceneObject* Get(E value, const engine::Vector3& position, const engine::Quaternion& rotation) {
+    return Get(engine::Enums::NameOf(value), position, rotation);
+  }
+  template <class T, class E>
+    requires std::is_enum_v<E>
+  static engine::Ref<T> Get(E value) {
+    return Get<T>(engine::Enums::NameOf(value));
+  }
+  template <class T, class E>
+    requires std::is_enum_v<E>
+  static engine::Ref<T> Get(E value, const engine::Vector3& position) {
+    return Get<T>(engine::Enums::NameOf(value), position);
+  }
+  template <class T, class E>
+    requires std::is_enum_v<E>
+  static engine::Ref<T> Get(E value, const engine::Vector3& position, const engine::Quaternion& rotation) {
+    return Get<T>(engine::Enums::NameOf(value), position, rotation);
   }
   static ZarnPoolContainer* GetContainer(std::string_view name);
   static std::vector<std::string> GetPoolNames();
+  /// The names of the pools whose copies carry a T, in order (an empty pool makes a copy to look).
+  template <class T>
+  static std::vector<std::string> GetPoolNames() {
+    std::vector<std::string> names;
+    for (ZarnPoolContainer* c : Containers())
+      if (c->Has<T>()) names.push_back(c->Name());
+    return names;
+  }
   static void DebugInfo();
+
+ private:
+  static std::vector<ZarnPoolContainer*> Containers();
+  template <class T>
+  static engine::Ref<T> ComponentOf(engine::SceneObject* o) {
+    return o ? o->GetComponent<T>() : engine::Ref<T>();
+  }
+};
+
+/// Where a loader is in its presets: the preset and the item within it, the items added so far
+/// and the total. It reads the presets afresh at each step, so it holds no address into them.
+class ZarnPoolLoadCursor {
+ public:
+  void Reset(const std::vector<engine::Ref<ZarnPoolPreset>>& pools);
+  /// Adds the next `countPerStep` items' pools; true once every item is in.
+  bool Step(const std::vector<engine::Ref<ZarnPoolPreset>>& pools, int countPerStep);
+  float Progress() const;
+
+ private:
+  size_t _poolIndex = 0;
+  size_t _itemIndex = 0;
+  size_t _current = 0;
+  size_t _count = 0;
 };
 
 /// Fills the pools of its presets a few items a frame, from a routine of its own.
@@ -140,6 +212,7 @@ class ZarnPoolLoader : public engine::Component {
  private:
   engine::Task<> Load();
   bool _isStarted = false;
+  ZarnPoolLoadCursor _cursor;
   std::function<void()> _startCallback, _completeCallback;
 };
 
@@ -163,8 +236,7 @@ class ZarnPoolLoaderSystem : public Core::ISystem, public Core::IExecuteSystem {
 
  private:
   bool _isStarted = false;
-  std::vector<const ZarnPoolPreset::Item*> _items;
-  size_t _current = 0;
+  ZarnPoolLoadCursor _cursor;
   std::function<void()> _startCallback, _completeCallback;
 };
 

@@ -143,11 +143,13 @@ void ZarnTaskManager::Stop() {
 }
 
 void ZarnTaskManager::LeaveCurrent() {
-  // Leaving a delay before it ends must not shorten the queue's next delay.
+  // Leaving a delay before it ends (a Break, or a Start after a Kill) must not shorten the queue's
+  // next delay; a delay that ended has reset the counter itself.
   if (std::dynamic_pointer_cast<DelayTask>(_currentTask)) _delay = 0;
 }
 
 void ZarnTaskManager::NextTask(bool aIgnoreCycle) {
+  LeaveCurrent();
   if (_currentTask) {
     if (!_isCycled || aIgnoreCycle) {
       _currentTask->Release();
@@ -179,18 +181,15 @@ void ZarnTaskManager::Execute() {
 
 void ZarnTaskManager::Break() {
   if (!_currentTask) return;
-  LeaveCurrent();
   NextTask(_currentTask->IgnoreCycle());
 }
 
 void ZarnTaskManager::Kill() {
   Stop();
-  LeaveCurrent();
   for (auto& t : _queue) t->Release();
   _queue.clear();
-  // The step in progress goes too, so that a later step cannot revive a killed loop.
-  if (_currentTask) _currentTask->Release();
-  _currentTask.reset();
+  // The step in progress stays current: a later Start goes on from it (or, in a queue that does
+  // not cycle, drops it and takes the next step).
 }
 
 }  // namespace Zarnhold::Tasks

@@ -92,7 +92,7 @@ class ZarnTaskManager : public std::enable_shared_from_this<ZarnTaskManager> {
   void Stop();
   /// Moves on as if the current step had finished.
   void Break();
-  /// Stops and drops every step, the one in progress too.
+  /// Stops and drops every waiting step; the one in progress stays current.
   void Kill();
   /// One tick (the scenario calls it each frame in Auto mode).
   void Execute();

@@ -4,13 +4,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/base/log.h"
+#include <algorithm>
 #include <charconv>
+
+#include "engine/base/log.h"
 
 namespace Zarnhold::Extensions {
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::nearbyint(engine::Clamp01(v) * 255.0f)); }
+uint8_t Byte(float v) { return engine::ChannelToByte(v); }
 int Nibble(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -18,8 +20,6 @@ int Nibble(char c) {
   return -1;
 }
 }  // namespace
-
-Color32 ColorExtension::ToBytes(const engine::Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 std::string ColorExtension::ToHex(const engine::Color& aColor, bool aIncludeAlpha) {
   return ToHex(ToBytes(aColor), aIncludeAlpha);
@@ -77,6 +77,54 @@ Color32 ColorExtension::ToColor(std::string_view aText) {
     ch[i] = r.ec == std::errc() && r.ptr == p.data() + p.size() && !p.empty() ? v : 1.0f;
   }
   return {Byte(ch[0]), Byte(ch[1]), Byte(ch[2]), Byte(ch[3])};
+}
+
+engine::Vector3 ColorExtension::ToHsv(const engine::Color& c) {
+  float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+  float delta = mx - mn;
+  float h = 0;
+  if (delta > 0) {
+    if (mx == c.r) {
+      h = (c.g - c.b) / delta;
+    } else if (mx == c.g) {
+      h = 2 + (c.b - c.r) / delta;
+    } else {
+      h = 4 + (c.r - c.g) / delta;
+    }
+    h /= 6;
+    if (h < 0) h += 1;
+  }
+  return {h, mx > 0 ? delta / mx : 0, mx};
+}
+
+engine::Color ColorExtension::FromHsv(const engine::Vector3& hsv) {
+  float h = hsv.x - std::floor(hsv.x), s = engine::Clamp01(hsv.y), v = engine::Clamp01(hsv.z);
+  float sector = h * 6;
+  int i = static_cast<int>(sector) % 6;
+  float f = sector - std::floor(sector);
+  float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (i) {
+    case 0: return {v, t, p, 1};
+    case 1: return {q, v, p, 1};
+    case 2: return {p, v, t, 1};
+    case 3: return {p, q, v, 1};
+    case 4: return {t, p, v, 1};
+    default: return {v, p, q, 1};
+  }
+}
+
+engine::Color ColorExtension::ChangeBrightness(const engine::Color& aColor, float aFactor,
+                                               std::optional<float> aAlpha) {
+  engine::Vector3 hsv = ToHsv(aColor);
+  hsv.z = engine::Clamp01(hsv.z * aFactor);
+  return SetAlpha(FromHsv(hsv), aAlpha.value_or(1.0f));
+}
+
+engine::Color ColorExtension::ChangeSaturation(const engine::Color& aColor, float aFactor,
+                                               std::optional<float> aAlpha) {
+  engine::Vector3 hsv = ToHsv(aColor);
+  hsv.y = engine::Clamp01(hsv.y * aFactor);
+  return SetAlpha(FromHsv(hsv), aAlpha.value_or(1.0f));
 }
 
 }  // namespace Zarnhold::Extensions
