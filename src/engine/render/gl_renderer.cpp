@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -551,23 +552,27 @@ void GlRenderer::EndScene() {
     int x1 = std::min(g.x + g.width, r.x + r.width + kReach), y1 = std::min(g.y + g.height, r.y + r.height + kReach);
     if (x1 > x0 && y1 > y0) regions.push_back({x0, y0, x1 - x0, y1 - y0});
   }
-  auto overlap = [](const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  // Two regions become one where that blends no more pixels than the two would (they overlap
+  // much); others stay apart, and where they overlap a little the blend runs twice, which barely
+  // changes an edge it has smoothed already. At most a couple of dozen regions a frame.
+  auto area = [](const PixelRect& r) { return static_cast<int64_t>(r.width) * r.height; };
+  auto unite = [](const PixelRect& a, const PixelRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
   };
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < regions.size() && !merged; ++i) {
-      for (size_t j = i + 1; j < regions.size() && !merged; ++j) {
-        if (!overlap(regions[i], regions[j]) && regions.size() <= 16) continue;
-        PixelRect& a = regions[i];
-        const PixelRect& b = regions[j];
-        int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-        int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-        a = {x0, y0, x1 - x0, y1 - y0};
-        regions.erase(regions.begin() + static_cast<long>(j));
-        merged = true;
+  constexpr size_t kMostRegions = 24;
+  for (;;) {
+    size_t bi = 0, bj = 0;
+    int64_t best = INT64_MAX;
+    for (size_t i = 0; i < regions.size(); ++i)
+      for (size_t j = i + 1; j < regions.size(); ++j) {
+        int64_t added = area(unite(regions[i], regions[j])) - area(regions[i]) - area(regions[j]);
+        if (added < best) best = added, bi = i, bj = j;
       }
-    }
+    if (best == INT64_MAX || (best > 0 && regions.size() <= kMostRegions)) break;
+    regions[bi] = unite(regions[bi], regions[bj]);
+    regions.erase(regions.begin() + static_cast<long>(bj));
   }
   if (!_edgeCopy || _edgeCopySize != _drawable) {
     if (_edgeCopy) glDeleteTextures(1, &_edgeCopy);

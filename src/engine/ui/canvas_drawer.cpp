@@ -193,6 +193,14 @@ AtlasRegion CanvasDrawer::Region(const UiSource& source) {
       auto it = _sprites.find(key);
       if (it != _sprites.end()) return it->second;
       RgbaImage img = SpriteLibrary::Current().Rasterise(source.sprite, source.pixels);
+      // A picture wider or taller than a page (a thin one stretched over the screen's height) is
+      // made to fit one, a little softer: it never fitted, was not drawn, and emptied the atlas
+      // every frame in trying.
+      int room = _atlas.PageSize() - 4;  // the clear border, and a pixel for rounding
+      if (img.width > room || img.height > room) {
+        float k = static_cast<float>(room) / static_cast<float>(std::max(img.width, img.height));
+        img = SpriteLibrary::Current().Rasterise(source.sprite, std::max(1, static_cast<int>(static_cast<float>(img.height) * k)));
+      }
       AtlasRegion r;
       if (img.width > 0) {
         r = _atlas.Allocate(img.width, img.height);

@@ -247,6 +247,21 @@ TEST_F(CanvasDrawerTest, AFullScreenPictureDrawnLargerThanItWasRasterisedKeepsIt
   }
 }
 
+TEST_F(CanvasDrawerTest, APictureLargerThanAnAtlasPageIsDrawnSmallerRatherThanNotAtAll) {
+  // The edge fade is twice as wide as it is tall: stretched down the screen's height it would be
+  // rasterised 1792 pixels wide, more than a page holds.
+  Fill("Back", {414, 896}, {828, 1792}, {0, 0, 0, 1});
+  engine::RectTransform& r = Rect("Fade", {0, 0}, {0, 1}, {0, 0}, {260, 0}, nullptr, {0, 0.5f});
+  auto fade = r.Owner().AddComponent<engine::Image>();
+  fade->sprite = "ui/edge_fade";
+  fade->color = {1, 0, 0, 1};
+  engine::LogCapture log;
+  world.Step(2);
+  EXPECT_GT(At({4, 896}).r, 200);  // opaque at the screen's edge
+  EXPECT_LT(At({250, 896}).r, 60);  // faded out across its width
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 /// Moves its element by an awkward step each frame, as a tween or a pointer does.
 class Drifter : public engine::Component {
  public:
