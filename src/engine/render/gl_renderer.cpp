@@ -543,8 +543,8 @@ void GlRenderer::EndScene() {
     return;
   }
   if (_antialiasing != Antialiasing::EdgeBlend || _edgeRects.empty()) return;
-  // Only around the meshes: the sky, the sea and the soft effects have no hard edges to smooth. Each
-  // region is copied with the margin that the blend reads beyond it, then blended back in place.
+  // Only around the meshes: the sky, the sea and the soft effects have no hard edges to smooth. The
+  // regions are copied with the margin that the blend reads beyond them, then blended back in place.
   constexpr int kReach = 9;  // pixels the blend reads around the one it writes
   std::vector<PixelRect> regions;
   for (PixelRect r : _edgeRects) {
@@ -553,8 +553,8 @@ void GlRenderer::EndScene() {
     if (x1 > x0 && y1 > y0) regions.push_back({x0, y0, x1 - x0, y1 - y0});
   }
   // Two regions become one where that blends no more pixels than the two would (they overlap
-  // much); others stay apart, and where they overlap a little the blend runs twice, which barely
-  // changes an edge it has smoothed already. At most a couple of dozen regions a frame.
+  // much); others stay apart, and where they overlap a little the blend writes the same pixels
+  // twice. At most a couple of dozen regions a frame.
   auto area = [](const PixelRect& r) { return static_cast<int64_t>(r.width) * r.height; };
   auto unite = [](const PixelRect& a, const PixelRect& b) {
     int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -599,9 +599,13 @@ void GlRenderer::EndScene() {
   glUniform1i(p.U("uScene"), 0);
   glUniform2f(p.U("uTexel"), 1.0f / static_cast<float>(_drawable.x), 1.0f / static_cast<float>(_drawable.y));
   glBindVertexArray(_skyVao);
+  // One copy for all the regions: a software rasteriser finishes the scene before any copy, and once
+  // is enough; every region then reads the scene as drawn, not as another region left it.
+  PixelRect all = regions.front();
+  for (const PixelRect& c : regions) all = unite(all, c);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, all.x, all.y, all.x, all.y, all.width, all.height);
+  glUniform4i(p.U("uBounds"), all.x, all.y, all.x + all.width - 1, all.y + all.height - 1);
   for (const PixelRect& c : regions) {
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, c.x, c.y, c.x, c.y, c.width, c.height);
-    glUniform4i(p.U("uBounds"), c.x, c.y, c.x + c.width - 1, c.y + c.height - 1);
     // Written inside the margin: there every pixel has the neighbours it reads.
     int x0 = c.x == g.x ? c.x : c.x + kReach - 1, y0 = c.y == g.y ? c.y : c.y + kReach - 1;
     int x1 = c.x + c.width == g.x + g.width ? c.x + c.width : c.x + c.width - kReach + 1;
