@@ -261,7 +261,8 @@ void main() {
     oColor = vec4(m, 1.0);
     return;
   }
-  vec2 dir = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  // Along the edge: across the contrast's gradient.
+  vec2 dir = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
   float reduce = max((nw + ne + sw + se) * 0.03125, 0.0078125);
   dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
   vec2 uv = gl_FragCoord.xy * uTexel;
@@ -601,6 +602,7 @@ void GlRenderer::EndScene() {
   glBindVertexArray(_skyVao);
   // One copy for all the regions: a software rasteriser finishes the scene before any copy, and once
   // is enough; every region then reads the scene as drawn, not as another region left it.
+  if (regions.empty()) return;
   PixelRect all = regions.front();
   for (const PixelRect& c : regions) all = unite(all, c);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, all.x, all.y, all.x, all.y, all.width, all.height);
