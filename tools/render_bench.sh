@@ -52,7 +52,7 @@ t = open(sys.argv[2]).read()
 cpu = sum(float(re.search(k + r" \(seconds\): ([0-9.]+)", t).group(1)) for k in ("User time", "System time"))
 rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", t).group(1)) / 1024
 print(f"frames {p['frames']:5d}  cpu/frame (time -v) {1000 * cpu / max(p['frames'], 1):6.2f} ms  steady {p['steady_cpu_ms_per_frame']:6.2f} ms"
-      f"  first frame {p['first_frame_ms']:7.1f} ms  fps {p['steady_fps']:5.2f}  interval p50 {p['interval_p50_ms']:5.2f} p99 {p['interval_p99_ms']:5.2f} ms"
+      f"  first frame {p['first_frame_ms']:7.1f} ms (main thread CPU {p['first_frame_main_cpu_ms']:5.1f} ms)  fps {p['steady_fps']:5.2f}  interval p50 {p['interval_p50_ms']:5.2f} p99 {p['interval_p99_ms']:5.2f} ms"
       f"  peak {rss:.0f} MB")
 EOF
 }

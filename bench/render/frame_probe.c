@@ -24,6 +24,8 @@
 
 static double g_t0_ms;           // launch, CLOCK_REALTIME ms
 static double g_first_ms = -1;   // first frame shown, CLOCK_REALTIME ms
+static double g_first_main_cpu_ms = -1;  // CPU of the thread that shows the frames, up to the first
+static double g_first_cpu_ms = -1;       // CPU of every thread, up to the first frame
 static double g_last_ms;
 static double g_warm_cpu_ms = -1;
 static long g_warm_frames;
@@ -45,6 +47,12 @@ static double cpu_ms(void) {
   return (double)(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (double)(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
+static double thread_cpu_ms(void) {
+  struct rusage u;
+  getrusage(RUSAGE_THREAD, &u);
+  return (double)(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (double)(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 static int cmp_float(const void* a, const void* b) {
   float x = *(const float*)a, y = *(const float*)b;
   return (x > y) - (x < y);
@@ -61,9 +69,9 @@ static void report(void) {
   const char* path = getenv("PROBE_OUT");
   FILE* f = path && *path ? fopen(path, "w") : NULL;
   fprintf(f ? f : stderr,
-          "{\"frames\":%ld,\"first_frame_ms\":%.1f,\"run_s\":%.3f,\"interval_p50_ms\":%.2f,\"interval_p99_ms\":%.2f,"
+          "{\"frames\":%ld,\"first_frame_ms\":%.1f,\"first_frame_main_cpu_ms\":%.1f,\"first_frame_cpu_ms\":%.1f,\"run_s\":%.3f,\"interval_p50_ms\":%.2f,\"interval_p99_ms\":%.2f,"
           "\"interval_max_ms\":%.2f,\"steady_fps\":%.2f,\"steady_cpu_ms_per_frame\":%.2f,\"cpu_ms_total\":%.0f}\n",
-          g_frames, g_first_ms >= 0 ? g_first_ms - g_t0_ms : -1, (end - g_t0_ms) / 1e3, p50, p99, mx,
+          g_frames, g_first_ms >= 0 ? g_first_ms - g_t0_ms : -1, g_first_main_cpu_ms, g_first_cpu_ms, (end - g_t0_ms) / 1e3, p50, p99, mx,
           steady_s > 0 ? (double)steady_frames / steady_s : 0,
           g_warm_cpu_ms >= 0 && steady_frames > 0 ? (cpu - g_warm_cpu_ms) / (double)steady_frames : 0, cpu);
   if (f) fclose(f);
@@ -105,7 +113,11 @@ void SDL_GL_SwapWindow(void* window) {
   real(window);
   double t = now_ms();
   if (g_first_ms < 0) step("first frame shown");
-  if (g_first_ms < 0) g_first_ms = t;
+  if (g_first_ms < 0) {
+    g_first_ms = t;
+    g_first_main_cpu_ms = thread_cpu_ms();
+    g_first_cpu_ms = cpu_ms();
+  }
   else if (g_intervals_n < MAX_FRAMES) g_intervals[g_intervals_n++] = (float)(t - g_last_ms);
   g_last_ms = t;
   ++g_frames;
