@@ -12,15 +12,11 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/prefs.h"
 #include "game_types.h"
+#include "temp_save.h"
 
 namespace {
 
-std::filesystem::path TempSave() {
-  std::random_device rd;
-  auto p = std::filesystem::temp_directory_path() / ("vantor-bench-" + std::to_string(rd()));
-  std::filesystem::create_directories(p);
-  return p;
-}
+using vantor::bench::TempSave;
 
 struct Game {
   explicit Game(const std::filesystem::path& save) {

@@ -125,13 +125,15 @@ void SoundManager::SetMusicEnabled(bool enabled) {
 }
 
 namespace {
-/// A volume as stored: NaN refused (false), otherwise clamped to [MIN_VOLUME, 1].
+/// Stores a volume clamped to [0, 1], then MIN_VOLUME when that is below it; a volume that is not a
+/// number is refused (false), since it would reach the mixer as a level it cannot use.
 bool StoreVolume(SavableValue<float>& saved, float volume, const char* kind) {
   if (std::isnan(volume)) {
     engine::Log::Warning(std::string("SoundManager: a ") + kind + " volume that is not a number is ignored");
     return false;
   }
-  saved.SetValue(std::clamp(volume, SoundManager::MIN_VOLUME, 1.0f));
+  saved.SetValue(std::clamp(volume, 0.0f, 1.0f));
+  if (saved.Value() < SoundManager::MIN_VOLUME) saved.SetValue(SoundManager::MIN_VOLUME);
   return true;
 }
 }  // namespace
@@ -179,35 +181,35 @@ AudioLibrary* SoundManager::GetAudioLibraryByMusicClip(const std::string& clipNa
 // ---- sound effects ----
 
 int32_t SoundManager::PlayAudioClip(const std::string& clipName, float volumeProportion, bool fadeMusic, float pitch) {
-  return PlayAudioClipByName(clipName, false, volumeProportion, fadeMusic, pitch);
+  return PlayAudioClip(clipName, false, volumeProportion, fadeMusic, pitch);
 }
 
 int32_t SoundManager::PlayAudioClipLoop(const std::string& clipName, float volumeProportion, bool fadeMusic) {
-  return PlayAudioClipByName(clipName, true, volumeProportion, fadeMusic, 1);
+  return PlayAudioClip(clipName, true, volumeProportion, fadeMusic, 1);
 }
 
 int32_t SoundManager::PlayAudioClip(const engine::AssetReference& clipReference, float volumeProportion,
                                     bool fadeMusic) {
-  return PlayAudioClipByReference(clipReference, false, volumeProportion, fadeMusic, engine::Vector3(0), 3, 10);
+  return PlayAudioClip(clipReference, false, volumeProportion, fadeMusic, engine::Vector3(0), 3, 10);
 }
 
 int32_t SoundManager::PlayAudioClip(const engine::AssetReference& clipReference, engine::Vector3 position,
                                     float minDistance, float maxDistance) {
-  return PlayAudioClipByReference(clipReference, false, 1, false, position, minDistance, maxDistance);
+  return PlayAudioClip(clipReference, false, 1, false, position, minDistance, maxDistance);
 }
 
 int32_t SoundManager::PlayAudioClipLoop(const engine::AssetReference& clipReference, float volumeProportion,
                                         bool fadeMusic) {
-  return PlayAudioClipByReference(clipReference, true, volumeProportion, fadeMusic, engine::Vector3(0), 3, 10);
+  return PlayAudioClip(clipReference, true, volumeProportion, fadeMusic, engine::Vector3(0), 3, 10);
 }
 
 int32_t SoundManager::PlayAudioClipLoop(const engine::AssetReference& clipReference, engine::Vector3 position,
                                         float volumeProportion, float minDistance, float maxDistance) {
-  return PlayAudioClipByReference(clipReference, true, volumeProportion, false, position, minDistance, maxDistance);
+  return PlayAudioClip(clipReference, true, volumeProportion, false, position, minDistance, maxDistance);
 }
 
-int32_t SoundManager::PlayAudioClipByName(const std::string& clipName, bool looped, float volumeProportion,
-                                          bool fadeMusic, float pitch) {
+int32_t SoundManager::PlayAudioClip(const std::string& clipName, bool looped, float volumeProportion, bool fadeMusic,
+                                    float pitch) {
   AudioLibrary* library = GetAudioLibraryBySoundClip(clipName);
   if (!library) return -1;
   const int32_t id = ++audioCodeIndex;
@@ -224,9 +226,8 @@ int32_t SoundManager::PlayAudioClipByName(const std::string& clipName, bool loop
   return id;
 }
 
-int32_t SoundManager::PlayAudioClipByReference(const engine::AssetReference& clipReference, bool looped,
-                                               float volumeProportion, bool fadeMusic, engine::Vector3 position,
-                                               float minDistance, float maxDistance) {
+int32_t SoundManager::PlayAudioClip(const engine::AssetReference& clipReference, bool looped, float volumeProportion,
+                                    bool fadeMusic, engine::Vector3 position, float minDistance, float maxDistance) {
   AudioLibrary* library = GetAudioLibraryByReference(clipReference);
   if (!library) return -1;
   const int32_t id = ++audioCodeIndex;

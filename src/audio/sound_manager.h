@@ -196,10 +196,11 @@ class SoundManager : public engine::Component {
   AudioLibrary* GetAudioLibraryBySoundClip(const std::string& clipName);
   AudioLibrary* GetAudioLibraryByReference(const engine::AssetReference& clipReference);
   AudioLibrary* GetAudioLibraryByMusicClip(const std::string& clipName);
-  int32_t PlayAudioClipByName(const std::string& clipName, bool looped, float volumeProportion, bool fadeMusic,
-                              float pitch);
-  int32_t PlayAudioClipByReference(const engine::AssetReference& clipReference, bool looped, float volumeProportion,
-                                   bool fadeMusic, engine::Vector3 position, float minDistance, float maxDistance);
+  /// The common path of the plays by clip name: the id is taken at once, the clip may come later.
+  int32_t PlayAudioClip(const std::string& clipName, bool looped, float volumeProportion, bool fadeMusic, float pitch);
+  /// The common path of the plays by asset reference.
+  int32_t PlayAudioClip(const engine::AssetReference& clipReference, bool looped, float volumeProportion,
+                        bool fadeMusic, engine::Vector3 position, float minDistance, float maxDistance);
   void ScanForEndedSources();
   void SmartDestroy(const engine::Ref<engine::AudioSource>& source);
   /// Takes the entry's play down: at once, or through a fade that no later music start cancels.

@@ -22,10 +22,9 @@ void SoundPoint::OnEnable() {
 }
 
 void SoundPoint::OnDisable() {
-  // No loop was accepted (its clip is in no library), or the manager went first at the end of the run.
-  if (audioId < 0 || !_soundManager) return;
-  _soundManager->StopPlayingClip(audioId, 0);
-  audioId = -1;
+  // At the end of the run the manager may have gone first. A loop that was never accepted (-1)
+  // is reported by the manager as not found.
+  if (_soundManager) _soundManager->StopPlayingClip(audioId, 0);
 }
 
 }  // namespace Lumo::Audio

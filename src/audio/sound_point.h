@@ -24,7 +24,7 @@ class SoundPoint : public engine::Component {
   /// Share of the sound volume.
   float volume = 0.2f;
 
-  /// The id of the running loop; -1 when none runs.
+  /// The id of its last loop; -1 when no library holds its clip.
   int32_t AudioId() const { return audioId; }
 
  protected:

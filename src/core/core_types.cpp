@@ -5,6 +5,7 @@
 #include "core/framework/pools/zarn_pool.h"
 #include "core/framework/zarn_entity.h"
 #include "core/app/level_loader.h"
+#include "core/app/scene_loader.h"
 #include "core/app/level_manager.h"
 #include "core/app/levels_preset.h"
 #include "core/app/name_data.h"
@@ -31,6 +32,7 @@ void RegisterCoreTypes() {
   Types::Register<Zarnhold::Fsm::ZarnFsmAgent>();
   Types::Register<Korvane::LevelLoader>();
   Types::Register<Korvane::LevelManager>();
+  Types::Register<Korvane::SceneLoader, Korvane::LevelLoader>();
   Types::Register<LevelsPreset>();
   Types::Register<Korvane::NameData, DataAsset>();
   Enums::Register<Zarnhold::Cameras::ShakeType>({{"CameraMatrix", Zarnhold::Cameras::ShakeType::CameraMatrix},

@@ -54,6 +54,7 @@
 #include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_manager_companions.h"
+#include "gameplay/flow/game_manager_level.h"
 #include "gameplay/ground/battle_ground_targets.h"
 #include "gameplay/ground/ground_target_damage.h"
 #include "gameplay/ground/ground_target_destroy.h"
@@ -123,6 +124,7 @@ void RegisterGameplayTypes() {
   Types::Register<GameManagerStartGame>();
   Types::Register<GameManagerCreatives>();
   Types::Register<GameManagerDebriefing>();
+  Types::Register<GameManagerLevel>();
 
   Enums::Register<VirtualCameraName>({{"None", VirtualCameraName::None},
                                       {"Wait", VirtualCameraName::Wait},

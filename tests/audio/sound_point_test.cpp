@@ -71,7 +71,8 @@ TEST(SoundPointTest, APointWhoseClipNoLibraryHoldsStaysQuiet) {
   EXPECT_EQ(mute.GetComponent<SoundPoint>()->AudioId(), -1);
   mute.SetActive(false);
   EXPECT_EQ(capture.Texts(engine::LogLevel::Warning),
-            std::vector<std::string>{"Can't find clip music_menu in audio libraries"});
+            (std::vector<std::string>{"Can't find clip music_menu in audio libraries",
+                                      "StopPlayingClip audioId -1 not found"}));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The ads facade on the shipped boot scene: the rewarded recipe (success before close, callbacks
-// run once), what the SDK is told, interstitial completion, and the place names.
+// run once), what the SDK is told (with the types it is told in), interstitial completion, the
+// place names, and a facade whose settings asset is missing.
 
 #include "services/ads/ad_wrapper.h"
 
 #include <gtest/gtest.h>
+
+#include <variant>
 
 #include "services/ads/ad_places.h"
 #include "services/publisher/publisher_sdk.h"
@@ -76,8 +79,38 @@ TEST_F(AdsFixture, EveryShowIsReportedWithItsPlacement) {
     EXPECT_EQ(c.args[1].first, "placement");
     EXPECT_EQ(c.args[2], (std::pair<std::string, std::string>{"level", "1"}));
     placements.push_back(c.args[1].second);
+    // The place goes as text and the level as a whole number.
+    ASSERT_EQ(c.properties.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<std::string>(c.properties[0].second.Get()));
+    EXPECT_EQ(c.properties[1], (std::pair<std::string, PublisherValue>{"level", int64_t{1}}));
   }
   EXPECT_EQ(placements, (std::vector<std::string>{"reward_debriefing_coins", ""}));
+}
+
+TEST_F(AdsFixture, APlaceGivenAsAnEnumGoesOutAsItsMemberName) {
+  AdWrapper::Interstitial()->ClearCallbacks().Show(Korvane::InterPlace::LevelFail);
+  AdWrapper::Rewarded()->ClearCallbacks().Show(Korvane::RewardPlace::Upgrade);
+  world.StepSeconds(3.5);
+  std::vector<std::string> places;
+  for (const auto& c : calls)
+    if (c.call == "ShowInterstitial" || c.call == "ShowRewardedVideo") places.push_back(c.args[0].second);
+  EXPECT_EQ(places, (std::vector<std::string>{"LevelFail", "Upgrade"}));
+}
+
+TEST(AdWrapperWithoutSettings, SaysSoAndPacesByTheDefaults) {
+  vantor::test::TempDir content;
+  content.Write("settings/empty.yaml", "assets: []\n");
+  vantor::test::TestWorld world(content.Path());
+  engine::LogCapture log;
+  world.Make("Services").AddComponent<AdWrapper>();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "No AdSettings at the resource path \"Korvane/AdSettings\""));
+  EXPECT_TRUE(AdWrapper::IsReady());
+  EXPECT_NE(AdWrapper::Rewarded(), nullptr);
+  EXPECT_FALSE(AdWrapper::IsUseDelayBetweenInterstitials());
+  EXPECT_EQ(AdWrapper::DelayInSecondsBeforeFirstInterstitialAd(), 60);
+  EXPECT_EQ(AdWrapper::DelayBetweenInterstitials(), 30);
+  EXPECT_EQ(AdWrapper::MaxGamesBetweenInterstitialAds(), 3);
+  EXPECT_EQ(AdWrapper::DelayInSecondsBetweenRewardedVideoAndInterstitial(), -1);
 }
 
 TEST_F(AdsFixture, AVideoThatNeverLoadedStillCloses) {

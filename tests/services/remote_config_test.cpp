@@ -78,9 +78,19 @@ TEST_F(RemoteConfigFixture, WholeNumbersKindsAndMissingItems) {
   EXPECT_EQ(RemoteConfig::GetKey(AbTestId::InterShow), "A");
   EXPECT_EQ(RemoteConfig::GetKeys(AbTestId::InterShow), (std::vector<std::string>{"A", "B"}));
 
+  // No such item and no debug key: no value at all, so the caller's defaults stand, whatever
+  // their number.
   std::vector<int> untouched{7, 8};
-  RemoteConfig::GetConfigAsInt(ConfigId::InterDebrief, '/', untouched);  // no such item
+  RemoteConfig::GetConfigAsInt(ConfigId::InterDebrief, '/', untouched);
   EXPECT_EQ(untouched, (std::vector<int>{7, 8}));
+  std::vector<std::string> single{"keep"};
+  RemoteConfig::GetConfig(ConfigId::InterDebrief, '/', single);
+  EXPECT_EQ(single, (std::vector<std::string>{"keep"}));
+  EXPECT_FALSE(capture.Contains(engine::LogLevel::Warning, "Length of config values"));
+  // A debug key is a value: it is split as any other.
+  RemoteConfig::SetDebugKey(ConfigId::InterDebrief, "3/4");
+  RemoteConfig::GetConfigAsInt(ConfigId::InterDebrief, '/', untouched);
+  EXPECT_EQ(untouched, (std::vector<int>{3, 4}));
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "Can't find `InterDebrief` test! (-1)"));
   EXPECT_EQ(RemoteConfig::GetDecision(ConfigId::InterSetup), nullptr);
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Requesting `InterSetup` as ABTest value but it's a `Config` value."));

@@ -57,7 +57,7 @@ engine::SceneObject& TestWorld::Make(const std::string& name, engine::Transform*
   return _engine->CreateObject(name, parent);
 }
 
-GameWorld::GameWorld(uint64_t seed, const std::filesystem::path& saveDir) {
+GameWorld::GameWorld(uint64_t seed, const std::filesystem::path& saveDir, int fps) : _host(fps) {
   engine::EngineOptions o;
   o.contentDir = ShippedContent();
   o.saveDir = saveDir;

@@ -44,10 +44,11 @@ class TestWorld {
   std::unique_ptr<engine::Engine> _engine;
 };
 
-/// The real game on the shipped content, booted through its boot scene, at 60 virtual frames a second.
+/// The real game on the shipped content, booted through its boot scene, at `fps` virtual frames a
+/// second (60 unless a test asks for another rate).
 class GameWorld {
  public:
-  explicit GameWorld(uint64_t seed = 1, const std::filesystem::path& saveDir = {});
+  explicit GameWorld(uint64_t seed = 1, const std::filesystem::path& saveDir = {}, int fps = 60);
   ~GameWorld();
   engine::Engine& Engine() { return *_engine; }
   engine::HeadlessHost& Host() { return _host; }

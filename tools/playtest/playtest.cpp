@@ -1,21 +1,21 @@
-// vantor-playtest: the real game on the headless host, run as fast as it can, for tests and
-// measurements. The log goes to stderr; stdout carries one JSON object a line and ends with a
-// summary. Exit codes: 0 fine, 1 the run went wrong (an error was logged), 2 bad options or content.
+// vantor-playtest: the real game on the headless host with a pilot at the controls, run as fast
+// as it can, for tests and measurements. The log goes to stderr; stdout carries one JSON object a
+// line and ends with a summary. Exit codes: 0 fine, 1 the run went wrong (an error was logged, or
+// the pilot went 300 s without a result), 2 bad options or content.
 
-#include <sys/resource.h>
-
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "ace_pilot.h"
+#include "common/persistence/save_box.h"
 #include "core/app/boot.h"
-#include "game_types.h"
 #include "engine/base/log.h"
 #include "engine/content/content.h"
 #include "engine/content/content_locator.h"
@@ -24,30 +24,22 @@
 #include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/prefs.h"
+#include "game_types.h"
+#include "idle_pilot.h"
+#include "level_watch.h"
+#include "options.h"
 #include "report.h"
 #include "services/publisher/publisher_sdk.h"
 #include "state_hash.h"
 
 namespace {
 
-struct Options {
-  int frames = 600;
-  uint64_t seed = 1;
-  int fps = 60;
-  std::string save;
-  std::string content;
-  std::string shots;
-  std::string size = "414x896";
-  bool window = false;
-  std::string ads = "reward";
-  std::vector<std::string> console;
-};
+using vantor::playtest::Options;
+using vantor::playtest::PeakMb;
+using vantor::playtest::Round;
 
-double PeakMb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_maxrss) / 1024.0;
-}
+/// Real seconds of play without a result after which the pilot is taken to be stuck.
+constexpr double kStuckSeconds = 300;
 
 std::filesystem::path MakeTempSave() {
   std::random_device rd;
@@ -57,8 +49,6 @@ std::filesystem::path MakeTempSave() {
     if (std::filesystem::create_directory(p)) return p;
   }
 }
-
-double Round(double v, double step) { return std::round(v / step) / (1.0 / step); }
 
 /// The --console lines, in order, on the booted game; false at the first that fails.
 bool RunConsole(const std::vector<std::string>& lines) {
@@ -73,34 +63,17 @@ bool RunConsole(const std::vector<std::string>& lines) {
   return true;
 }
 
+std::unique_ptr<vantor::playtest::Pilot> MakePilot(const Options& o, engine::Engine& engine) {
+  if (o.pilot == vantor::playtest::PilotKind::Idle) return std::make_unique<vantor::playtest::IdlePilot>(engine);
+  return std::make_unique<vantor::playtest::AcePilot>(engine, !o.noShop);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o;
-  CLI::App app{"vantor-playtest: boots the real game headless and plays it as fast as it can.\n"
-               "Prints one JSON object a line on stdout, the log on stderr."};
-  app.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber)->capture_default_str();
-  app.add_option("--seed", o.seed, "seed of the run's random source")->capture_default_str();
-  app.add_option("--fps", o.fps, "frames per virtual second")->check(CLI::Range(1, 1000))->capture_default_str();
-  app.add_option("--save", o.save, "save folder (default: a fresh temporary one, removed afterwards)");
-  app.add_option("--content", o.content, "content folder (default: the shipped one)");
-  app.add_option("--shots", o.shots, "folder for a PNG of each screen as it settles and of every 2 s of play");
-  app.add_option("--size", o.size, "screen size WxH in pixels")->capture_default_str();
-  app.add_flag("--window", o.window, "draw every frame in a real window, unthrottled");
-  app.add_option("--ads", o.ads, "rewarded videos are watched to the end, closed early, or never load")
-      ->check(CLI::IsMember({"reward", "skip", "none"}))
-      ->capture_default_str();
-  app.add_option("--console", o.console,
-                 "run a debug console command line once the game has booted, such as \"LevelCheat level=3\" "
-                 "(repeatable; `help` lists the commands)");
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& e) {
-    return app.exit(e);
-  } catch (const CLI::ParseError& e) {
-    app.exit(e);
-    return 2;
-  }
+  vantor::playtest::ParsedOptions parsed = vantor::playtest::ParseOptions(argc, argv);
+  if (parsed.exitCode) return *parsed.exitCode;
+  const Options& o = parsed.options;
 
   std::filesystem::path content = o.content.empty() ? engine::FindContentFolder() : std::filesystem::path(o.content);
   if (content.empty() || !std::filesystem::is_directory(content)) {
@@ -108,18 +81,10 @@ int main(int argc, char** argv) {
                  o.content.c_str());
     return 2;
   }
-  engine::Vector2Int screen;
-  char by = 0, rest = 0;
-  if (std::sscanf(o.size.c_str(), "%d%c%d%c", &screen.x, &by, &screen.y, &rest) != 3 || (by != 'x' && by != 'X') ||
-      screen.x < 64 || screen.y < 64 || screen.x > 8192 || screen.y > 8192) {
-    std::fprintf(stderr, "vantor-playtest: --size takes WIDTHxHEIGHT from 64 to 8192, such as 414x896; got `%s`\n",
-                 o.size.c_str());
-    return 2;
-  }
+  engine::Vector2Int screen{o.width, o.height};
   bool tempSave = o.save.empty();
   std::filesystem::path save = tempSave ? MakeTempSave() : std::filesystem::path(o.save);
   std::error_code ec;
-  std::filesystem::create_directories(save, ec);
 
   RegisterGameTypes();  // before the engine reads content, which names these types
   int exitCode = 0;
@@ -149,6 +114,11 @@ int main(int argc, char** argv) {
     PublisherSdk::SetRewardedOutcome(o.ads == "skip"   ? RewardedOutcome::ClosedEarly
                                       : o.ads == "none" ? RewardedOutcome::NotLoaded
                                                         : RewardedOutcome::Earned);
+    if (o.level) {
+      Korvane::SaveBox record = Korvane::SaveBoxLoader::Load();
+      record.displayLevelIndex = *o.level;
+      Korvane::SaveBoxLoader::Write(record);
+    }
 
     if (exitCode != 0) {
     } else if (!Korvane::BootGame(engine)) {
@@ -156,19 +126,31 @@ int main(int argc, char** argv) {
     } else if (!RunConsole(o.console)) {
       exitCode = 2;
     } else {
-      vantor::playtest::StateHash hash;
+      vantor::playtest::StateHash hash(o.seed);
+      vantor::playtest::LevelWatch watch(engine);
+      std::unique_ptr<vantor::playtest::Pilot> pilot = MakePilot(o, engine);
       std::vector<double> frameMs;
-      frameMs.reserve(static_cast<size_t>(o.frames));
-      for (int i = 0; i < o.frames && !engine.QuitRequested(); ++i) {
+      bool stuck = false;
+      for (int64_t i = 0; !engine.QuitRequested(); ++i) {
+        if (o.frames ? i >= *o.frames : watch.Results() >= o.levels && watch.MenuSinceResult()) break;
+        if (!o.frames && watch.SecondsWithoutResult() > kStuckSeconds) {
+          stuck = true;
+          break;
+        }
+        pilot->Act();
         // The whole frame: in a window, the swap is where a software GL finishes drawing it.
         auto t0 = std::chrono::steady_clock::now();
         engine.Step();
         bool go = !output || (output->AfterStep() && !output->CloseRequested());
         auto t1 = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        watch.AfterStep();
         hash.Fold(engine);
         if (!go) break;
       }
+      if (stuck)
+        std::fprintf(stderr, "vantor-playtest: the pilot went %.0f s without a level result after %d results\n",
+                     kStuckSeconds, watch.Results());
       std::vector<double> sorted = frameMs;
       std::sort(sorted.begin(), sorted.end());
       double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
@@ -192,7 +174,7 @@ int main(int argc, char** argv) {
       if (!engine.GetContent().Ok()) {
         engine::Log::Error(engine.GetContent().ErrorSummary());
         exitCode = 2;
-      } else if (counts.errors > 0) {
+      } else if (counts.errors > 0 || stuck) {
         exitCode = 1;
       }
     }

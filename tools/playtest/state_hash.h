@@ -13,6 +13,9 @@ namespace vantor::playtest {
 
 class StateHash {
  public:
+  /// Starts from the run's seed, so that two seeds never share a hash by accident.
+  explicit StateHash(uint64_t seed) { Mix(&seed, sizeof seed); }
+
   /// Folds in this frame's world positions and rotations of all active objects, in scene order.
   void Fold(engine::Engine& engine);
   uint64_t Value() const { return _hash; }

@@ -32,6 +32,25 @@ class ADebug {
   };
   static Settings& Config();
 
+  /// One switch of the run's settings, read and written as if it were a plain static field:
+  /// `ADebug::verbosity = Verbosity::Verbose;`, `if (ADebug::enabled) ...`.
+  template <class V, V Settings::*Member>
+  struct Setting {
+    operator V() const { return Config().*Member; }
+    const Setting& operator=(V value) const {
+      Config().*Member = value;
+      return *this;
+    }
+  };
+  /// The level of ordinary messages.
+  static constexpr Setting<Verbosity, &Settings::verbosity> verbosity{};
+  /// The level of the editor variants.
+  static constexpr Setting<Verbosity, &Settings::editorVerbosity> editorVerbosity{};
+  /// The master switch: false drops every message, forced ones included.
+  static constexpr Setting<bool, &Settings::enabled> enabled{};
+  /// Removes every markup tag from the finished text.
+  static constexpr Setting<bool, &Settings::stripHtmlTags> stripHtmlTags{};
+
   using Sender = std::optional<std::string_view>;
 
   static void Log(std::string_view message, Sender sender = {}, const engine::Object* context = nullptr,

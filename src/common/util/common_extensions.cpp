@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/framework/utils/transform_extension.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -27,6 +28,14 @@ engine::Vector2 CommonExtensions::GetVector(SwipeDirection d) {
     case SwipeDirection::Down: return {0, -1};
     default: return {0, 0};
   }
+}
+
+void LayerExtensions::AddLayerToCullingMask(engine::Camera& camera, int layer) {
+  camera.cullingMask = AddLayerToLayerMask(camera.cullingMask, layer);
+}
+
+void LayerExtensions::RemoveLayerFromCullingMask(engine::Camera& camera, int layer) {
+  camera.cullingMask = RemoveLayerFromLayerMask(camera.cullingMask, layer);
 }
 
 void TransformExtensions::DestroyChildren(engine::Transform& parent) {

@@ -24,6 +24,7 @@
 #include "engine/scene/engine.h"
 
 namespace engine {
+class Camera;
 class Image;
 class RectTransform;
 class SpriteRenderer;
@@ -121,6 +122,10 @@ class LayerExtensions {
   static int32_t RemoveLayerFromLayerMask(int32_t layerMask, int layer) {
     return static_cast<int32_t>(static_cast<uint32_t>(layerMask) & ~(1u << (layer & 31)));
   }
+
+  /// The camera draws objects of `layer` again, or no longer.
+  static void AddLayerToCullingMask(engine::Camera& camera, int layer);
+  static void RemoveLayerFromCullingMask(engine::Camera& camera, int layer);
 };
 
 class TransformExtensions {

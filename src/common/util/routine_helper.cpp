@@ -5,7 +5,10 @@
 #include "engine/async/waits.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 void RoutineHelper::RenewRoutine(engine::Component& owner, engine::RoutineHandle& slot, engine::Task<> routine) {
   if (slot) owner.StopRoutine(slot);
@@ -62,6 +65,11 @@ engine::Task<> RoutineHelper::AnimateLocalScale(Ref<Transform> obj, Vector3 targ
 
 engine::Task<> RoutineHelper::AnimateImageColorAlpha(Ref<engine::Image> obj, float target, float duration,
                                                      Callback callback) {
+  return AnimateGraphicAlpha(obj, target, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateGraphicAlpha(Ref<engine::Graphic> obj, float target, float duration,
+                                                  Callback callback) {
   auto start = std::make_shared<engine::Color>();
   return Animate<float>(
       [obj, start] {
@@ -70,4 +78,36 @@ engine::Task<> RoutineHelper::AnimateImageColorAlpha(Ref<engine::Image> obj, flo
       },
       [obj, start](float a) { obj->color = {start->r, start->g, start->b, a}; }, [target] { return target; }, duration,
       std::move(callback));
+}
+
+// ---- canvas elements ----
+
+engine::Task<> RoutineHelper::AnimateSizeDelta(Ref<engine::RectTransform> obj, engine::Vector2 target, float duration,
+                                               Callback callback) {
+  return Animate<engine::Vector2>([obj] { return obj->SizeDelta(); },
+                                  [obj](engine::Vector2 v) { obj->SetSizeDelta(v); }, [target] { return target; },
+                                  duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateSizeDelta(Ref<engine::RectTransform> obj, Ref<engine::RectTransform> target,
+                                               float duration, bool setPositionToTarget, Callback callback) {
+  // The start is read once, on the first step: that is where the jump belongs.
+  return Animate<engine::Vector2>(
+      [obj, target, setPositionToTarget] {
+        if (setPositionToTarget) obj->GetTransform().SetPosition(target->GetTransform().Position());
+        return obj->SizeDelta();
+      },
+                                  [obj](engine::Vector2 v) { obj->SetSizeDelta(v); },
+                                  [target] { return target->SizeDelta(); }, duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateCanvasGroupAlpha(Ref<engine::CanvasGroup> obj, float target, float duration,
+                                                      Callback callback) {
+  return Animate<float>([obj] { return obj->alpha; }, [obj](float a) { obj->alpha = a; }, [target] { return target; },
+                        duration, std::move(callback));
+}
+
+engine::Task<> RoutineHelper::AnimateTextColorAlpha(Ref<engine::Text> obj, float target, float duration,
+                                                    Callback callback) {
+  return AnimateGraphicAlpha(obj, target, duration, std::move(callback));
 }

@@ -11,8 +11,12 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class CanvasGroup;
+class Graphic;
 class Image;
-}
+class RectTransform;
+class Text;
+}  // namespace engine
 
 class RoutineHelper {
  public:
@@ -35,9 +39,30 @@ class RoutineHelper {
   static engine::Task<> AnimateImageColorAlpha(engine::Ref<engine::Image> obj, float target, float duration,
                                                Callback callback = {});
 
+  // Canvas elements: sizes and alphas, on the same linear shape in scaled time.
+
+  /// The rectangle's size delta to `target`.
+  static engine::Task<> AnimateSizeDelta(engine::Ref<engine::RectTransform> obj, engine::Vector2 target,
+                                         float duration, Callback callback = {});
+  /// The rectangle's size delta to that of `target`, read again each frame; with `setPositionToTarget`
+  /// the rectangle first jumps to the target's world position.
+  static engine::Task<> AnimateSizeDelta(engine::Ref<engine::RectTransform> obj,
+                                         engine::Ref<engine::RectTransform> target, float duration,
+                                         bool setPositionToTarget = false, Callback callback = {});
+  static engine::Task<> AnimateCanvasGroupAlpha(engine::Ref<engine::CanvasGroup> obj, float target, float duration,
+                                                Callback callback = {});
+  /// The text's alpha; its red, green and blue stay those it had when the routine began.
+  static engine::Task<> AnimateTextColorAlpha(engine::Ref<engine::Text> obj, float target, float duration,
+                                              Callback callback = {});
+
   /// The shape all of them share: start noted on the first step, start + clamp01(t / duration) ×
   /// (target − start) each frame, the target exactly at the end, then the callback.
   template <class V>
   static engine::Task<> Animate(std::function<V()> get, std::function<void(V)> set, std::function<V()> target,
                                 float duration, Callback callback);
+
+ private:
+  /// The colour alpha of an image or a text, keeping the colour it had when the routine began.
+  static engine::Task<> AnimateGraphicAlpha(engine::Ref<engine::Graphic> obj, float target, float duration,
+                                            Callback callback);
 };

@@ -6,6 +6,7 @@
 #include "core/app/game_template.h"
 #include "core/app/level_manager.h"
 #include "gameplay/camera/camera_controller.h"
+#include "gameplay/achievements/tutorial_master.h"
 #include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
 #include "core/app/menu.h"
@@ -16,7 +17,14 @@
 #include "engine/scene/time.h"
 #include "screens/dialog/dialog_controller.h"
 #include "screens/dialog/lock_screen_controller.h"
+#include "screens/fail/fail_controller.h"
+#include "screens/hud/in_game_controller.h"
+#include "screens/main_menu/main_menu_controller.h"
+#include "screens/medals/flying_label_controller.h"
+#include "screens/pause/pause_controller.h"
+#include "screens/pointers/screen_pointer_manager.h"
 #include "screens/transition/transition_controller.h"
+#include "screens/win/win_controller.h"
 #include "screens/tutorial/tutorial_controller.h"
 #include "services/ads/ad_wrapper.h"
 #include "services/publisher/publisher_sdk.h"
@@ -26,6 +34,13 @@
 #include "template_screens/flying/flying_labels_controller.h"
 #include "template_screens/hud/health_bar_controller.h"
 #include "template_screens/kit/resize_screen_handler.h"
+#include "template_screens/leaderboard/leadboard_controller.h"
+#include "template_screens/lobby/lobby_controller.h"
+#include "template_screens/popups/debriefing_controller.h"
+#include "template_screens/popups/game_over_controller.h"
+#include "template_screens/popups/popup_notify_controller.h"
+#include "template_screens/settings/rate_us_controller.h"
+#include "template_screens/settings/settings_controller.h"
 #include "template_screens/touch_stick/touch_stick_controller.h"
 
 namespace Korvane {
@@ -61,7 +76,7 @@ engine::Ref<T> Game::RegisterOwn(Zarnhold::Inject::IInjectContainer& aContainer)
 
 void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   injectContainer = &aContainer;
-  // The boot scene's services, in this order; the table grows as the services land.
+  // The boot scene's services, in this order.
   aContainer.RegisterSingleton<Game>(this);
   _widgetRoot = RegisterFound<engine::UIRoot>(aContainer, true);
   _widgetCamera = RegisterFound<engine::WidgetEventCamera>(aContainer, true);
@@ -72,6 +87,8 @@ void Game::Configure(Zarnhold::Inject::IInjectContainer& aContainer) {
   RegisterFound<Lumo::Audio::SoundManager>(aContainer, false);
   RegisterFound<Vantor::FeedbackController>(aContainer, false);
   RegisterFound<Vantor::CameraController>(aContainer, false);
+  RegisterFound<UI::ScreenPointerManager>(aContainer, false);
+  RegisterFound<Vantor::TutorialMaster>(aContainer, true);
   aContainer.RegisterSingleton<SharedData>();  // a new, empty record, made by the container
   _remoteConfigsLoader = RegisterOwn<RemoteConfigsLoader>(aContainer);
   Initialize();
@@ -94,16 +111,29 @@ void Game::Initialize() {
 void Game::InitializeSystems() { ZarnEngine::Add<Menu>(0); }
 
 void Game::InitializeUI() {
-  // The screen controllers, in their fixed order, as they land.
+  // The screen controllers, in this order: controllers with per-frame work run last-created first.
   std::shared_ptr<Menu> m = menu();
   m->Create<TransitionController>();
   m->Create<FlyingCoinsController>();
+  m->Create<LobbyController>();
+  m->Create<Vantor::InGameController>();
+  m->Create<DebriefingController>();
+  m->Create<GameOverController>();
   m->Create<TouchStickController>();
+  m->Create<PopupNotifyController>();
+  m->Create<LeadboardController>();
   m->Create<FlyingLabelsController>();
   m->Create<HealthBarController>();
+  m->Create<SettingsController>();
+  m->Create<RateUsController>();
   m->Create<UI::TutorialController>();
   m->Create<UI::DialogController>();
+  m->Create<Vantor::FlyingLabelController>();
   m->Create<UI::LockScreenController>();
+  m->Create<Vantor::MainMenuController>();
+  m->Create<UI::PauseController>();
+  m->Create<UI::WinController>();
+  m->Create<UI::FailController>();
 
   // The transition covers the start-up until the first level is ready.
   if (auto transition = m->Get<TransitionController>()) transition->Show(true);

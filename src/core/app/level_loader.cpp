@@ -123,7 +123,7 @@ engine::Task<> LevelLoader::LoadRoutine(std::string aScene) {
     _finishLoadingCallback = nullptr;
     co_return;
   }
-  co_await engine::Seconds(delayAfterSceneLoading);
+  if (delayAfterSceneLoading > 0) co_await engine::Seconds(delayAfterSceneLoading);
 
   _progress = 1;
   EventProcessLoading.Raise(aScene, 1);

@@ -26,6 +26,9 @@ class LevelManager : public engine::Component {
  public:
   static void Describe(engine::Fields<LevelManager>& f);
 
+  /// The one-shot loaded and unloaded callbacks.
+  using LevelManagerDelegate = std::function<void()>;
+
   engine::Event<> EventFinishLoading;
   engine::Ref<LevelsPreset> levelsPreset;
   std::string entityContainerName = "Stage";
@@ -40,8 +43,8 @@ class LevelManager : public engine::Component {
   bool UnloadCurrentAndLoadRandom();
   bool UnloadLevel(const std::string& aLevelName);
 
-  LevelManager& OnLoaded(std::function<void()> aCallback);
-  LevelManager& OnUnloaded(std::function<void()> aCallback);
+  LevelManager& OnLoaded(LevelManagerDelegate aCallback);
+  LevelManager& OnUnloaded(LevelManagerDelegate aCallback);
 
   std::string LastScene() const;
   const std::vector<std::string>& ScenesHistory() const;
@@ -63,8 +66,8 @@ class LevelManager : public engine::Component {
   std::vector<RandomLevelItem> _randomLevels;
   bool _randomBuilt = false;
   engine::Ref<LevelLoader> _loader;
-  std::function<void()> _loadedCallback;
-  std::function<void()> _unloadedCallback;
+  LevelManagerDelegate _loadedCallback;
+  LevelManagerDelegate _unloadedCallback;
 };
 
 }  // namespace Korvane

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 
 #include "engine/base/object.h"
 #include "engine/base/ref.h"
@@ -28,6 +29,24 @@ class InjectError : public std::runtime_error {
 
  private:
   std::string _cause;
+};
+
+/// Marks a member for injection, with the key of its resolution (empty for none). A class marks its
+/// members in its Describe: `InjectAttribute("hud").Mark(f, &T::_hud)` is `f.Inject(&T::_hud, "hud")`.
+class InjectAttribute {
+ public:
+  InjectAttribute() = default;
+  explicit InjectAttribute(std::string key) : Key(std::move(key)) {}
+
+  template <class T, class U>
+  const InjectAttribute& Mark(engine::Fields<T>& fields, engine::Ref<U> T::*member) const {
+    fields.Inject(member, Key);
+    return *this;
+  }
+  /// The attribute with which a described member was marked.
+  static InjectAttribute Of(const engine::FieldInfo& member) { return InjectAttribute(member.key); }
+
+  std::string Key;
 };
 
 /// What the container knows of one implementation type.

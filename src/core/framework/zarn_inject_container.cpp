@@ -58,6 +58,7 @@ void ZarnInjectContainer::RegisterEntry(std::type_index aRequested, std::type_in
     throw InjectError("Register type is failed!",
                       "the implementation type `" + FullOf(aImplementation) + "` is already registered");
   }
+  if (aData->IsSingleton) _singletonOrder.push_back(aRequested);
   _typeDatas.emplace(aImplementation, std::move(aData));
 }
 

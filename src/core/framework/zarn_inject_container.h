@@ -32,6 +32,8 @@ class ZarnInjectContainer : public engine::Object, public IInjectContainer, publ
   void* Inject(std::type_index aType, void* aObject) override;
 
   bool IsRegistered(std::type_index aType) const { return _types.count(aType) != 0; }
+  /// The types registered as singletons, in the order of the calls (start-up checks read it).
+  const std::vector<std::type_index>& SingletonOrder() const { return _singletonOrder; }
 
  protected:
   void RegisterEntry(std::type_index aRequested, std::type_index aImplementation, std::shared_ptr<TypeData> aData,
@@ -56,6 +58,7 @@ class ZarnInjectContainer : public engine::Object, public IInjectContainer, publ
   std::unordered_map<std::type_index, std::shared_ptr<TypeData>> _typeDatas;
   std::vector<Transient> _transients;
   std::vector<std::type_index> _resolving;
+  std::vector<std::type_index> _singletonOrder;
 };
 
 }  // namespace Zarnhold::Inject

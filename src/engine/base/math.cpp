@@ -80,6 +80,20 @@ Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
   return SlerpUnclamped(a, b, Clamp01(t));
 }
 
+Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+  // q and -q are the same rotation: blend towards the one on a's side so that the turn is the
+  // shorter of the two.
+  Quaternion target = glm::dot(a, b) < 0 ? -b : b;
+  Quaternion q(a.w + (target.w - a.w) * t, a.x + (target.x - a.x) * t, a.y + (target.y - a.y) * t,
+               a.z + (target.z - a.z) * t);
+  float length = glm::length(q);
+  // Only opposite weights of equal rotations cancel out; the blend then is either end.
+  if (length < 1e-6f) return glm::normalize(t < 0.5f ? a : target);
+  return q / length;
+}
+
+Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+
 float Angle(const Quaternion& a, const Quaternion& b) {
   float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
   return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * kRad2Deg;

@@ -69,6 +69,11 @@ Quaternion AngleAxis(float degrees, const Vector3& axis);
 Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vec3::up);
 Quaternion FromToRotation(const Vector3& from, const Vector3& to);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);
+/// Normalised linear interpolation from `a` towards `b` by `t` (clamped to 0..1), the short way
+/// round: cheaper than Slerp and as smooth for the small steps of one frame.
+Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t);
+/// As Lerp, with `t` unclamped.
+Quaternion LerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
 Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 /// Angle in degrees between two rotations.

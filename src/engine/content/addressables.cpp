@@ -22,6 +22,19 @@ namespace {
 /// Tracks the instances made by address, so that their destruction counts as their release.
 class AddressablesModule : public EngineModule {
  public:
+  /// A load still on its way when the run ends never completes: its listeners, which may hold
+  /// handles to it, are let go here, or the load and they would keep each other alive.
+  ~AddressablesModule() override {
+    for (auto& weak : pending)
+      if (auto op = weak.lock()) op->completed.Clear();
+  }
+  void Track(const std::shared_ptr<LoadOperation>& op) {
+    std::erase_if(pending, [](const std::weak_ptr<LoadOperation>& w) {
+      auto o = w.lock();
+      return !o || o->done;
+    });
+    pending.push_back(op);
+  }
   void ObjectDestroyed(Object& object) override {
     auto it = instances.find(&object);
     if (it == instances.end()) return;
@@ -34,6 +47,7 @@ class AddressablesModule : public EngineModule {
   }
   std::map<const Object*, std::shared_ptr<LoadOperation>> instances;
   std::map<std::string, int> counts;
+  std::vector<std::weak_ptr<LoadOperation>> pending;
 };
 
 AddressablesModule& Module() {
@@ -57,6 +71,7 @@ AsyncHandle Start(const std::string& address, const std::string& sub, bool insta
   op->uses = 1;
   AddressablesModule& module = Module();
   ++module.counts[op->key];
+  module.Track(op);
   Engine::Current().Post([op, address, sub, placement] {
     Engine& e = Engine::Current();
     Content& content = e.GetContent();

@@ -106,6 +106,10 @@ class ParticleSystem : public Component {
   /// Where a particle of the system's space is in the world.
   Vector3 ToWorld(const Vector3& p) const;
 
+  /// True while a canvas element draws this system (a system on a canvas): the cameras leave it out.
+  bool DrawnOnCanvas() const { return _drawnOnCanvas; }
+  void SetDrawnOnCanvas(bool value) { _drawnOnCanvas = value; }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -124,6 +128,7 @@ class ParticleSystem : public Component {
   int _cycle = 0;
   size_t _nextBurst = 0;
   ParticleModule* _module = nullptr;
+  bool _drawnOnCanvas = false;
 };
 
 }  // namespace engine

@@ -403,7 +403,7 @@ void RenderModule::DrawCamera(Camera& camera) {
 
   if (auto* particles = Engine::Current().Module<ParticleModule>()) {
     for (ParticleSystem* ps : particles->Systems()) {
-      if (ps->ParticleCount() == 0 || !InMask(mask, ps->Owner().Layer())) continue;
+      if (ps->ParticleCount() == 0 || ps->DrawnOnCanvas() || !InMask(mask, ps->Owner().Layer())) continue;
       Vector3 centre = ps->GetTransform().Position();
       if (ps->simulationSpace == ParticleSpace::World && !ps->Particles().empty())
         centre = ps->Particles().front().position;

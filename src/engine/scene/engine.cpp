@@ -194,18 +194,17 @@ void Engine::Untrack(Component* c) {
 void Engine::QueueStart(Component* c) {
   if (c->_startQueued) return;
   c->_startQueued = true;
-  _pendingStart.push_back(c);
+  // With its life: a component destroyed before its start comes is freed by then.
+  _pendingStart.push_back({c, c->Life()});
 }
 
 void Engine::RunPendingStarts() {
   while (!_pendingStart.empty()) {
-    std::vector<Component*> batch;
+    std::vector<PendingStart> batch;
     batch.swap(_pendingStart);
-    std::vector<std::shared_ptr<LifeToken>> lives;
-    for (Component* c : batch) lives.push_back(c->Life());
-    for (size_t i = 0; i < batch.size(); ++i) {
-      if (!lives[i]->object) continue;
-      Component* c = batch[i];
+    for (const PendingStart& pending : batch) {
+      if (!pending.life->object) continue;
+      Component* c = pending.component;
       c->_startQueued = false;
       if (c->_started || !c->IsActiveAndEnabled()) continue;
       c->_started = true;

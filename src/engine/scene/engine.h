@@ -179,7 +179,11 @@ class Engine {
 
   // Components with Update, FixedUpdate and LateUpdate work, in the order they were enabled.
   std::vector<Component*> _tick[3];
-  std::vector<Component*> _pendingStart;
+  struct PendingStart {
+    Component* component;
+    std::shared_ptr<LifeToken> life;
+  };
+  std::vector<PendingStart> _pendingStart;
   std::vector<std::shared_ptr<LifeToken>> _destroyQueue;
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<std::function<void()>> _posted;

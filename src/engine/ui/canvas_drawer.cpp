@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/log.h"
@@ -192,15 +193,7 @@ AtlasRegion CanvasDrawer::Region(const UiSource& source) {
       auto key = std::make_pair(source.sprite, source.pixels);
       auto it = _sprites.find(key);
       if (it != _sprites.end()) return it->second;
-      RgbaImage img = SpriteLibrary::Current().Rasterise(source.sprite, source.pixels);
-      // A picture wider or taller than a page (a thin one stretched over the screen's height) is
-      // made to fit one, a little softer: it never fitted, was not drawn, and emptied the atlas
-      // every frame in trying.
-      int room = _atlas.PageSize() - 4;  // the clear border, and a pixel for rounding
-      if (img.width > room || img.height > room) {
-        float k = static_cast<float>(room) / static_cast<float>(std::max(img.width, img.height));
-        img = SpriteLibrary::Current().Rasterise(source.sprite, std::max(1, static_cast<int>(static_cast<float>(img.height) * k)));
-      }
+      RgbaImage img = SpriteLibrary::Current().Rasterise(source.sprite, FittingPixels(source));
       AtlasRegion r;
       if (img.width > 0) {
         r = _atlas.Allocate(img.width, img.height);
@@ -230,6 +223,19 @@ AtlasRegion CanvasDrawer::Region(const UiSource& source) {
     }
   }
   return {};
+}
+
+int CanvasDrawer::FittingPixels(const UiSource& source) const {
+  // A picture drawn larger than a page (a wide strip stretched over the screen's height, anything
+  // on a tall screen) is rasterised as large as a page holds and stretched the rest of the way:
+  // a picture that can never be placed would not be drawn at all.
+  const SpriteInfo& info = SpriteLibrary::Current().Info(source.sprite);
+  if (!info.ok || info.size.x <= 0 || info.size.y <= 0) return source.pixels;
+  const float room = static_cast<float>(_atlas.PageSize() - kPageMargin);
+  const float tall = static_cast<float>(source.pixels);
+  const float longest = std::max(tall, tall * info.size.x / info.size.y);
+  if (longest <= room) return source.pixels;
+  return std::max(1, static_cast<int>(std::floor(tall * room / longest)));
 }
 
 void CanvasDrawer::BeginQuads() {
@@ -263,8 +269,9 @@ void CanvasDrawer::AddQuads(const UiMesh& mesh, const Matrix4& toClip, const Col
     float u0 = static_cast<float>(r.x) / page, v0 = static_cast<float>(r.y) / page;
     float uw = static_cast<float>(r.width) / page, vh = static_cast<float>(r.height) / page;
     bool newUpload = _quadCount > 0 && _quadCount % kMaxQuadsPerUpload == 0;
-    if (_batches.empty() || _batches.back().page != r.page || newUpload || _batches.back().blend == _opaque)
-      _batches.push_back({r.page, _quadCount, 0, !_opaque});
+    if (_batches.empty() || _batches.back().page != r.page || _batches.back().additive != q.additive ||
+        _batches.back().blend == _opaque || newUpload)
+      _batches.push_back({r.page, _quadCount, 0, q.additive, !_opaque});
     for (const UiVertex& v : q.v) {
       Vector4 clip = toClip * Vector4(v.position, 0.0f, 1.0f);
       Color c = v.color * tint;
@@ -304,7 +311,14 @@ int CanvasDrawer::DrawQuads(unsigned framebuffer, const PixelRect& game) {
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   int uploaded = -1;
+  bool additive = false;
   for (const Batch& b : _batches) {
+    if (b.additive != additive) {
+      additive = b.additive;
+      // A glow adds its colour and leaves the target's alpha as it was.
+      if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+      else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
     int chunk = b.firstQuad / kMaxQuadsPerUpload;
     if (chunk != uploaded) {
       int first = chunk * kMaxQuadsPerUpload;

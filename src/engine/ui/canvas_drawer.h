@@ -3,7 +3,7 @@
 // quads in drawing order, their pictures packed into atlas pages, consecutive quads of one page in
 // one draw call. Screen-overlay canvases map their pixels onto the game's viewport; world-space
 // canvases go through their camera. Pictures are made when first drawn at a size and kept; the
-// atlas starts afresh when it is full. Another UI layer (the widgets) draws through a subclass of
+// atlas starts afresh when it is full. Glowing quads (sparks) add their light in batches of their own. Another UI layer (the widgets) draws through a subclass of
 // its own, handing over its elements' quads with the batching calls below.
 
 #include <map>
@@ -62,10 +62,15 @@ class CanvasDrawer : public OverlayDrawer {
     int page;
     int firstQuad;
     int quads;
-    bool blend = true;
+    bool additive;
+    bool blend = true;  ///< off for the opaque cover, which hides what is under it
   };
   /// The region of a quad's picture, made on first use; invalid when it cannot be had.
   AtlasRegion Region(const UiSource& source);
+  /// The height to rasterise a sprite at so that it fits on a page (its drawn height, or less).
+  int FittingPixels(const UiSource& source) const;
+  /// Pixels of a page that a picture leaves free: the white corner's shelf and the gaps.
+  static constexpr int kPageMargin = 16;
   void EnsurePage(int page);
   void Upload(const AtlasRegion& r, const uint8_t* rgba);
   void UploadExtruded(const AtlasRegion& r, const RgbaImage& img);

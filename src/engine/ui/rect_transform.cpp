@@ -104,6 +104,9 @@ void RectTransform::Apply(const UiRect& parent) const {
 void RectTransform::LayoutChanged() {
   if (!Bindable()) return;
   Sync();
+  // New anchors or a new pivot move the point that the anchored position is measured from, which
+  // Sync alone does not see (the parent and the Transform are as they were).
+  if (_bound && !_driver) Apply(ParentRect());
   // Children measure against this rectangle: bring them along at once, so that a read of their
   // Transforms in the same frame sees the new layout.
   const SceneObject& o = Owner();

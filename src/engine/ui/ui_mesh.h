@@ -35,6 +35,8 @@ struct UiSource {
 struct UiQuad {
   UiVertex v[4];  ///< counter-clockwise from the lower left; a triangle repeats its last corner
   UiSource source;
+  /// Adds its light to what lies beneath (sparks, glows) instead of covering it.
+  bool additive = false;
 };
 
 class UiMesh {

@@ -12,6 +12,7 @@
 #include "engine/ui/sprite_sheet.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/vertical_layout_group.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ void RegisterUiTypes() {
   Types::Register<Graphic, Component>();
   Types::Register<Image, Graphic>();
   Types::Register<Text, Graphic>();
+  Types::Register<UiParticles, Graphic>();
   Types::Register<Selectable, Component>();
   Types::Register<Button, Selectable>();
   Types::Register<Toggle, Selectable>();

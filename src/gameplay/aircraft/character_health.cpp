@@ -7,6 +7,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/aircraft/character_master.h"
+#include "gameplay/weapons/weapon.h"
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/upgrade_data.h"
 #include "gameplay/feedback/feedback_controller.h"
@@ -79,8 +80,11 @@ void CharacterHealth::UpdateUI() {
 }
 
 bool CharacterHealth::IsObjectOnLeftSide(const engine::Transform& attacker) const {
-  // The hub knows no gun of its own here: the aircraft's axes stand in for the gun's.
-  const engine::Transform& gun = _characterMaster ? _characterMaster->GetTransform() : GetTransform();
+  // The gunner faces aft, so the side is the gun's, not the aircraft's. Until the first gun has
+  // loaded (a level's start, a revive) the aircraft's own axes stand in for it.
+  const engine::Transform& gun = _characterMaster && _characterMaster->weapon ? _characterMaster->weapon->GetTransform()
+                                 : _characterMaster                          ? _characterMaster->GetTransform()
+                                                                             : GetTransform();
   return glm::dot(attacker.Position() - gun.Position(), gun.Right()) < 0;
 }
 

@@ -1,10 +1,13 @@
 #include "gameplay/aircraft/character_marks.h"
 
+#include "core/app/menu.h"
+#include "core/framework/zarn_engine.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "gameplay/aircraft/character_master.h"
 #include "gameplay/battle/battle_master.h"
+#include "screens/tutorial/tutorial_controller.h"
 
 namespace Vantor {
 
@@ -20,6 +23,8 @@ void CharacterMarks::Describe(engine::Fields<CharacterMarks>& f) {
 void CharacterMarks::OnCreate() {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
   _characterMaster = GetComponent<CharacterMaster>();
+  if (auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>())
+    _tutorialController = menu->GetController<Korvane::UI::TutorialController>();
   ShowMarks(false);
 }
 
@@ -30,7 +35,7 @@ void CharacterMarks::ShowMarks(bool show) {
     return;
   }
   _activated = true;
-  // The top text for tutorialDuration seconds waits for the tutorial screen's controller.
+  if (auto tutorial = _tutorialController.lock()) tutorial->ShowTopText(tutorialText, tutorialDuration);
 }
 
 void CharacterMarks::Update() {

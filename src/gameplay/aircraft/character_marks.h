@@ -3,6 +3,7 @@
 // time the player's aircraft comes within reach, a one-shot tutorial text shows at the top of the
 // screen for a few seconds. Nothing shows the marks or the text again.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 
 namespace engine {
 class Transform;
+}
+
+namespace Korvane::UI {
+class TutorialController;
 }
 
 namespace Vantor {
@@ -42,6 +47,7 @@ class CharacterMarks : public engine::Component {
 
  private:
   engine::Ref<BattleMaster> _battleMaster;
+  std::weak_ptr<Korvane::UI::TutorialController> _tutorialController;
   engine::Ref<CharacterMaster> _characterMaster;
   bool _activated = false;
 };

@@ -20,19 +20,6 @@
 
 namespace Vantor {
 
-namespace {
-
-/// From `from` towards `to` by `t` (clamped to 0..1) along the shorter way, normalised.
-engine::Quaternion NormalizedLerp(const engine::Quaternion& from, const engine::Quaternion& to, float t) {
-  t = engine::Clamp01(t);
-  engine::Quaternion target = glm::dot(from, to) < 0 ? -to : to;
-  engine::Quaternion q = from * (1 - t) + target * t;
-  float length = glm::length(q);
-  return length > 0 ? q / length : to;
-}
-
-}  // namespace
-
 void CharacterMove::Describe(engine::Fields<CharacterMove>& f) {
   f.Edit("endOfPathInstruction", &CharacterMove::endOfPathInstruction)
       .Inject(&CharacterMove::_battleMaster)
@@ -155,7 +142,7 @@ void CharacterMove::Update() {
   float distance = _characterMaster->distanceTravelled;
   engine::Quaternion aimed = _isStopped && player ? player->GetTransform().Rotation()
                                                   : path.GetRotationAtDistance(distance, endOfPathInstruction);
-  _rotation = NormalizedLerp(GetTransform().Rotation(), aimed, _characterMaster->data->rotationSpeed * dt);
+  _rotation = engine::Lerp(GetTransform().Rotation(), aimed, _characterMaster->data->rotationSpeed * dt);
   GetTransform().SetPositionAndRotation(path.GetPointAtDistance(distance, endOfPathInstruction), _rotation);
 
   if (isPlayer) return;

@@ -5,6 +5,10 @@
 
 namespace Vantor {
 
-class CameraBrainStub : public engine::Component {};
+class CameraBrainStub : public engine::Component {
+ protected:
+  void Start() override {}
+  void Update() override {}
+};
 
 }  // namespace Vantor

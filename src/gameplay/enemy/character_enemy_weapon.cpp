@@ -19,6 +19,8 @@
 #include "gameplay/enemy/enemy_bullet.h"
 #include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/ground/optional_service.h"
+#include "screens/pointers/screen_pointer_manager.h"
 
 namespace Vantor {
 
@@ -35,6 +37,7 @@ void CharacterEnemyWeapon::Describe(engine::Fields<CharacterEnemyWeapon>& f) {
 
 void CharacterEnemyWeapon::OnCreate() {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  _screenPointerManager = ResolveOptional<Korvane::UI::ScreenPointerManager>();
   _characterMaster = GetComponent<CharacterMaster>();
 }
 
@@ -54,18 +57,19 @@ void CharacterEnemyWeapon::Initialize() {
     return;
   }
   _weaponData = data->weaponData;
+  Target();
 }
 
-engine::Ref<engine::Transform> CharacterEnemyWeapon::Target() const {
+engine::Ref<engine::Transform> CharacterEnemyWeapon::Target() {
   // Read live: a revive replaces the player's aircraft, and the new one is the target.
-  if (!_battleMaster || !_battleMaster->player) return {};
-  return engine::Ref<engine::Transform>(_battleMaster->player->GetTransform());
+  _target = _battleMaster && _battleMaster->player ? engine::Ref<engine::Transform>(_battleMaster->player->GetTransform())
+                                                   : engine::Ref<engine::Transform>();
+  return _target;
 }
 
 bool CharacterEnemyWeapon::TargetInRange() const {
-  engine::Ref<engine::Transform> target = Target();
-  return target && _weaponData &&
-         engine::Distance(GetTransform().Position(), target->Position()) <= _weaponData->attackDistance;
+  return _target && _weaponData &&
+         engine::Distance(GetTransform().Position(), _target->Position()) <= _weaponData->attackDistance;
 }
 
 bool CharacterEnemyWeapon::MustStop() const {
@@ -124,6 +128,7 @@ engine::Task<> CharacterEnemyWeapon::ShootAsync() {
   bool isMissile = weapon->weaponType == WeaponTypeEnum::HomeMissile;
   bullet->Fire(weapon->bulletSpeed, weapon->damage, weapon->bulletDestroyFeedback, poolObject,
                engine::Ref<engine::Transform>(GetTransform()), 0, isMissile);
+  if (isMissile && _screenPointerManager) _screenPointerManager->CreatePointer(object->GetTransform());
 }
 
 void CharacterEnemyWeapon::CreatePointers() { engine::StartTask(*this, CreatePointersAsync()); }
@@ -131,6 +136,9 @@ void CharacterEnemyWeapon::CreatePointers() { engine::StartTask(*this, CreatePoi
 engine::Task<> CharacterEnemyWeapon::CreatePointersAsync() {
   _pointerCreated = true;
   co_await AsyncTaskEx::Delay(kPointerDelay);
+  if (!_screenPointerManager || !_characterMaster || !_characterMaster->pointerTarget) co_return;
+  _screenPointerManager->CreatePointer(*_characterMaster->pointerTarget);
+  _screenPointerManager->UpdatePointerColor(*_characterMaster->pointerTarget, engine::Color(1, 1, 1, 1));
 }
 
 }  // namespace Vantor

@@ -14,7 +14,10 @@ class AsyncPooler;
 
 namespace Korvane {
 class Game;
+namespace UI {
+class ScreenPointerManager;
 }
+}  // namespace Korvane
 
 namespace Lumo::Audio {
 class SoundManager;
@@ -73,7 +76,8 @@ class CharacterEnemyWeapon : public engine::Component {
   engine::Task<> ShootAsync();
   engine::Task<> CreatePointersAsync();
   bool MustStop() const;
-  engine::Ref<engine::Transform> Target() const;
+  /// Refreshes `_target` from the battle hub.
+  engine::Ref<engine::Transform> Target();
 
   engine::Ref<FeedbackController> _feedbackController;
   engine::Ref<Lumo::Audio::SoundManager> _soundManager;
@@ -81,8 +85,13 @@ class CharacterEnemyWeapon : public engine::Component {
   engine::Ref<BattleMaster> _battleMaster;
   engine::Ref<AsyncPooler> _asyncPooler;
   engine::Ref<Korvane::Game> _game;
+  /// None while the boot scene has no pointer manager: missiles then fly unmarked.
+  engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
   engine::Ref<CharacterMaster> _characterMaster;
   engine::Ref<EnemyWeaponData> _weaponData;
+  /// The player aircraft's transform, taken at initialisation and again each frame from the battle
+  /// hub: a revive replaces the aircraft, and the new one is the target.
+  engine::Ref<engine::Transform> _target;
   bool _isAttacking = false;
   bool _pointerCreated = false;
   /// Never started; killed when the component is disabled.

@@ -9,7 +9,10 @@
 #include "gameplay/aircraft/character_master.h"
 #include "gameplay/battle/battle_master.h"
 #include "gameplay/data/level_data.h"
+#include "gameplay/achievements/tutorial_master.h"
 #include "gameplay/feedback/feedback_controller.h"
+#include "gameplay/ground/optional_service.h"
+#include "screens/pointers/screen_pointer_manager.h"
 
 namespace Vantor {
 
@@ -26,6 +29,8 @@ void EnemyBullet::OnEnable() { _isFired = false; }
 void EnemyBullet::Fire(float speed, int32_t damage, const Feedback& destroyFeedback, engine::Ref<IPoolObject> poolObject,
                        engine::Ref<engine::Transform> attacker, int32_t health, bool needDestroyTarget) {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  _tutorialMaster = ResolveOptional<TutorialMaster>();
+  _screenPointerManager = ResolveOptional<Korvane::UI::ScreenPointerManager>();
   _speed = speed;
   _damage = damage;
   _destroyFeedback = destroyFeedback;
@@ -61,6 +66,7 @@ void EnemyBullet::Update() {
 
 void EnemyBullet::DamageTarget() {
   if (!_isFired) return;
+  if (_tutorialMaster) _tutorialMaster->CallEventTryStartTutorial(TutorialMaster::kBulletDamage);
   if (_battleMaster && _battleMaster->player) _battleMaster->player->CallEventDamage(_damage, _attacker);
   DestroyBullet();
 }
@@ -80,6 +86,8 @@ void EnemyBullet::DestroyBullet() {
 
 void EnemyBullet::Release() {
   _isFired = false;
+  if (_needDestroyTarget && _screenPointerManager) _screenPointerManager->DeletePointer(GetTransform());
+  _needDestroyTarget = false;
   if (_poolObject) {
     _poolObject->OnObjectReset();
   } else {

@@ -19,10 +19,15 @@ namespace engine {
 class Transform;
 }
 
+namespace Korvane::UI {
+class ScreenPointerManager;
+}
+
 namespace Vantor {
 
 class BattleMaster;
 class FeedbackController;
+class TutorialMaster;
 
 class EnemyBullet : public engine::Component, public ICanDamage {
  public:
@@ -63,6 +68,9 @@ class EnemyBullet : public engine::Component, public ICanDamage {
 
   engine::Ref<BattleMaster> _battleMaster;
   engine::Ref<FeedbackController> _feedbackController;
+  /// Both none while the boot scene lacks them: hits then ask for no tutorial, missiles go unmarked.
+  engine::Ref<TutorialMaster> _tutorialMaster;
+  engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
   engine::Ref<IPoolObject> _poolObject;
   Feedback _destroyFeedback;
   float _speed = 0;

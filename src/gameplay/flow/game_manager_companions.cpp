@@ -3,13 +3,18 @@
 #include "common/util/settings.h"
 #include "core/app/game.h"
 #include "core/app/level_manager.h"
+#include "core/app/menu.h"
+#include "core/framework/zarn_engine.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine.h"
 #include "gameplay/data/creative_settings.h"
+#include "gameplay/camera/camera_controller.h"
 #include "gameplay/flow/game_manager.h"
+#include "screens/hud/in_game_controller.h"
+#include "screens/tutorial/tutorial_controller.h"
 #include "services/stats/stats_wrapper.h"
 
 namespace Vantor {
@@ -44,7 +49,8 @@ void GameManagerMoney::OnMoneyChange(int64_t value) {
 void GameManagerStartGame::Describe(engine::Fields<GameManagerStartGame>& f) {
   f.Inject(&GameManagerStartGame::_game)
       .Inject(&GameManagerStartGame::_gameManager)
-      .Inject(&GameManagerStartGame::_levelManager);
+      .Inject(&GameManagerStartGame::_levelManager)
+      .Inject(&GameManagerStartGame::_cameraController);
 }
 
 void GameManagerStartGame::OnCreate() { ZarnInject::InjectMono(this); }
@@ -79,12 +85,15 @@ void GameManagerStartGame::LoadLevel() {
 
 void GameManagerCreatives::OnCreate() {
   ZarnInject::InjectMono(this);
+  if (auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>()) _inGameController = menu->Get<InGameController>();
   _settings = Settings::GetReference<CreativeSettings>();
 }
 
 void GameManagerCreatives::Update() {
   if (!_settings) return;
-  if (engine::Engine::Current().GetInput().GetKeyDown(_settings->hideUIKey)) _creativeMode = !_creativeMode;
+  if (!engine::Engine::Current().GetInput().GetKeyDown(_settings->hideUIKey)) return;
+  _creativeMode = !_creativeMode;
+  if (auto hud = _inGameController.lock()) hud->EnableCreativeMode(_creativeMode);
 }
 
 // ---- GameManagerDebriefing ----
@@ -93,6 +102,10 @@ void GameManagerDebriefing::Describe(engine::Fields<GameManagerDebriefing>& f) {
   f.Inject(&GameManagerDebriefing::_gameManager);
 }
 
-void GameManagerDebriefing::OnCreate() { ZarnInject::InjectMono(this); }
+void GameManagerDebriefing::OnCreate() {
+  ZarnInject::InjectMono(this);
+  if (auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>())
+    _tutorialController = menu->Get<Korvane::UI::TutorialController>();
+}
 
 }  // namespace Vantor

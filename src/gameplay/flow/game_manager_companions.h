@@ -5,6 +5,7 @@
 // GameManagerDebriefing has no behaviour.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -12,12 +13,17 @@
 namespace Korvane {
 class Game;
 class LevelManager;
+namespace UI {
+class TutorialController;
+}
 }  // namespace Korvane
 
 namespace Vantor {
 
-class GameManager;
+class CameraController;
 class CreativeSettings;
+class GameManager;
+class InGameController;
 
 class GameManagerMoney : public engine::Component {
  public:
@@ -49,14 +55,19 @@ class GameManagerStartGame : public engine::Component {
   engine::Ref<Korvane::Game> _game;
   engine::Ref<GameManager> _gameManager;
   engine::Ref<Korvane::LevelManager> _levelManager;
+  engine::Ref<CameraController> _cameraController;
 };
 
 class GameManagerCreatives : public engine::Component {
+ public:
+  bool CreativeMode() const { return _creativeMode; }
+
  protected:
   void OnCreate() override;
   void Update() override;
 
  private:
+  std::weak_ptr<InGameController> _inGameController;
   engine::Ref<CreativeSettings> _settings;
   bool _creativeMode = false;
 };
@@ -70,6 +81,7 @@ class GameManagerDebriefing : public engine::Component {
 
  private:
   engine::Ref<GameManager> _gameManager;
+  std::weak_ptr<Korvane::UI::TutorialController> _tutorialController;
 };
 
 }  // namespace Vantor

@@ -24,7 +24,9 @@
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/game_settings.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/ground/optional_service.h"
 #include "screens/hud/in_game_controller.h"
+#include "screens/pointers/screen_pointer_manager.h"
 #include "screens/transition/transition_controller.h"
 #include "screens/tutorial/tutorial_controller.h"
 
@@ -50,6 +52,7 @@ void BattleEnemies::Describe(engine::Fields<BattleEnemies>& f) {
 
 void BattleEnemies::OnCreate() {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  _screenPointerManager = ResolveOptional<Korvane::UI::ScreenPointerManager>();
   _battleMaster = GetComponent<BattleMaster>();
   if (auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>()) {
     _transitionController = menu->GetController<Korvane::TransitionController>();
@@ -95,6 +98,10 @@ void BattleEnemies::Update() {
 
 void BattleEnemies::StartSpawn() {
   if (auto hud = _inGameController.lock()) hud->ShowWavesCount(true);
+  if (_screenPointerManager && _gameSettings) {
+    engine::Vector2 size = _gameSettings->airPointerSize;
+    _screenPointerManager->SetPointerSize(engine::Vector2(size.x, size.x), engine::Vector2(size.y, size.y));
+  }
   if (_battleMaster) _battleMaster->enemies.clear();
   _currentWave = -1;
   SpawnNextWave(true);
@@ -119,9 +126,9 @@ void BattleEnemies::CheckNearEnemies() {
   engine::Vector3 player = _battleMaster->player->GetTransform().Position();
   for (const SpawnedEnemy& entry : _battleMaster->enemies) {
     if (!entry.enemy || !entry.enemy->pointerTarget) continue;
-    if (engine::Distance(entry.enemy->GetTransform().Position(), player) < _gameSettings->pointerActivateDistance) {
-      // The screen pointer manager activates the marker of entry.enemy->pointerTarget here.
-    }
+    if (_screenPointerManager &&
+        engine::Distance(entry.enemy->GetTransform().Position(), player) < _gameSettings->pointerActivateDistance)
+      _screenPointerManager->ActivatePointer(*entry.enemy->pointerTarget);
   }
 }
 
@@ -255,7 +262,9 @@ engine::Task<> BattleEnemies::SpawnEnemyAsync(engine::Ref<CharacterData> enemyDa
 
   engine::Transform& root = made->GetTransform();
   root.SetLocalScale(engine::Vector3(0.1f));
-  // Each of enemy->pointerTargets gets its screen pointer here once the pointer manager is injected.
+  if (_screenPointerManager)
+    for (const auto& target : enemy->pointerTargets)
+      if (target) _screenPointerManager->CreatePointer(*target);
   float duration = _gameSettings ? CommonExtensions::GetRandom(_gameSettings->enemySpawnScaleDuration) : 0.0f;
   engine::Tweens::Scale(root, engine::Vector3(1), duration)
       .SetRelative()
@@ -286,9 +295,18 @@ void BattleEnemies::OnEnemyDestroyed(engine::Ref<CharacterMaster> enemy) {
     _battleMaster->CallEventDropBonus(enemy);
     _battleMaster->CallEventEnemyDestroyed();
   }
-  // The screen pointers of enemy->pointerTargets are deleted here once the pointer manager is injected.
+  if (enemy) DeletePointers(*enemy);
   RemoveDeadEnemies();
   if (_battleMaster->enemies.empty() && _spawnQueueCount == 0) SpawnNextWave(true);
+}
+
+void BattleEnemies::DeletePointers(CharacterMaster& enemy) {
+  if (!_screenPointerManager) return;
+  if (enemy.pointerTarget) _screenPointerManager->DeletePointer(*enemy.pointerTarget);
+  // Every entry of pointerTargets got a pointer at the spawn; leaving them would strand markers on
+  // the screen edge for aircraft long gone.
+  for (const auto& target : enemy.pointerTargets)
+    if (target && target != enemy.pointerTarget) _screenPointerManager->DeletePointer(*target);
 }
 
 void BattleEnemies::NextWaveWhenCleared() {
@@ -303,8 +321,11 @@ engine::Task<> BattleEnemies::ResumeSpawnAfterReviveAsync() {
   RemoveDeadEnemies();
   if (_battleMaster) {
     // Removed outright: no destroy event, so no reward, no drop and no medal.
-    for (const SpawnedEnemy& entry : _battleMaster->enemies)
-      if (entry.enemy) engine::Destroy(&entry.enemy->Owner());
+    for (const SpawnedEnemy& entry : _battleMaster->enemies) {
+      if (!entry.enemy) continue;
+      DeletePointers(*entry.enemy);
+      engine::Destroy(&entry.enemy->Owner());
+    }
     _battleMaster->enemies.clear();
   }
   ++_generation;

@@ -27,6 +27,7 @@ class BezierPath;
 namespace Korvane {
 class TransitionController;
 namespace UI {
+class ScreenPointerManager;
 class TutorialController;
 }
 }  // namespace Korvane
@@ -96,7 +97,12 @@ class BattleEnemies : public engine::Component {
   void NextWaveWhenCleared();
   void ShowTopText(const std::string& text, float seconds);
 
+  /// Drops the screen pointers of an enemy that leaves the battle.
+  void DeletePointers(CharacterMaster& enemy);
+
   engine::Ref<GameManager> _gameManager;
+  /// None while the boot scene has no pointer manager: the battle runs unmarked.
+  engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
   engine::Ref<CameraController> _cameraController;
   engine::Ref<BattleMaster> _battleMaster;
   engine::Ref<GameSettings> _gameSettings;

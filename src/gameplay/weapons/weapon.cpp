@@ -35,14 +35,17 @@
 #include "gameplay/data/upgrade_data.h"
 #include "gameplay/data/weapon_data.h"
 #include "gameplay/feedback/feedback_controller.h"
+#include "gameplay/achievements/tutorial_master.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/ground/optional_service.h"
+#include "screens/pointers/screen_pointer_manager.h"
 #include "screens/hud/in_game_controller.h"
 
 namespace Vantor {
 
-namespace {
+const int Weapon::EMISSION_COLOR = engine::Shader::PropertyToID("_EmissionColor");
 
-const int EMISSION_COLOR = engine::Shader::PropertyToID("_EmissionColor");
+namespace {
 
 /// Muzzle points without a flash keep their slot, so that the flashes stay indexed like the points.
 engine::Ref<engine::ParticleSystem> FlashOf(const engine::Ref<engine::Transform>& point) {
@@ -76,6 +79,8 @@ void Weapon::Describe(engine::Fields<Weapon>& f) {
 
 void Weapon::Prepare(engine::Ref<WeaponData> weaponData, engine::Ref<CharacterMaster> characterMaster) {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  _tutorialMaster = ResolveOptional<TutorialMaster>();
+  _screenPointerManager = ResolveOptional<Korvane::UI::ScreenPointerManager>();
   _characterMaster = std::move(characterMaster);
   _gameSettings = Settings::GetReference<GameSettings>();
   if (auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>()) _inGameController = menu->GetController<InGameController>();
@@ -114,6 +119,7 @@ void Weapon::Update() {
   if (hit) {
     if (!_isShooting) {
       _lastTarget = engine::Ref<engine::Transform>(_hitBuffer.GetTransform());
+      if (_screenPointerManager && _lastTarget) _screenPointerManager->SelectPointer(*_lastTarget);
       _barrelRotationSpeed = 0;
       _isShooting = true;
       SetAimDotColor({1, 0, 0, 1});
@@ -122,6 +128,8 @@ void Weapon::Update() {
     }
     Shoot();
   } else if (_isShooting) {
+    // The target may have gone (shot down, removed) while the gun was on it.
+    if (_screenPointerManager && _lastTarget) _screenPointerManager->DeselectPointer(*_lastTarget);
     StopPlaySound();
     _isShooting = false;
     SetAimDotColor(engine::Color::White());
@@ -168,7 +176,7 @@ engine::Task<> Weapon::ShootVolley() {
 
   float bonusGrowing = _characterMaster ? _characterMaster->bonusValue.growingSpeed : 0.0f;
   _accumulatedHeat += _heatGrowingSpeed - data->heatGrowingSpeed * bonusGrowing;
-  // The overheat tutorial is requested here once the tutorial hub exists (heat >= kTutorialHeat).
+  if (_accumulatedHeat >= kTutorialHeat && _tutorialMaster) _tutorialMaster->CallEventTryStartTutorial(TutorialMaster::kOverheat);
   if (_accumulatedHeat >= kOverheatHeat) {
     StopPlaySound();
     _overheated = true;

@@ -33,11 +33,16 @@ namespace Lumo::Audio {
 class SoundManager;
 }
 
+namespace Korvane::UI {
+class ScreenPointerManager;
+}
+
 namespace Vantor {
 
 class BattleMaster;
 class CameraController;
 class CharacterMaster;
+class TutorialMaster;
 class FeedbackController;
 class GameManager;
 class GameSettings;
@@ -73,6 +78,8 @@ class Weapon : public engine::Component {
   static constexpr float kOverheatHeat = 0.98f;
   /// How much brighter than their material the muzzles glow at full heat.
   static constexpr float kEmissionBoost = 15;
+  /// The shader property id of "_EmissionColor", looked up once for the class.
+  static const int EMISSION_COLOR;
 
   std::vector<Barrel> barrels;
   /// Where shells fly out, used in turn; none: no shells.
@@ -133,6 +140,9 @@ class Weapon : public engine::Component {
   engine::Ref<GameManager> _gameManager;
   engine::Ref<CameraController> _cameraController;
   engine::Ref<BattleMaster> _battleMaster;
+  /// Both none while the boot scene lacks them: no overheat hint, no highlighted pointer.
+  engine::Ref<TutorialMaster> _tutorialMaster;
+  engine::Ref<Korvane::UI::ScreenPointerManager> _screenPointerManager;
 
   std::weak_ptr<InGameController> _inGameController;
   engine::Ref<GameSettings> _gameSettings;

@@ -8,6 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "core/app/menu.h"
+#include "core/framework/zarn_engine.h"
+#include "screens/medals/flying_label_controller.h"
 #include "screens/transition/preloader_view.h"
 #include "services/ads/ad_wrapper.h"
 
@@ -116,6 +119,8 @@ void ButtonAdsPreloader::FinishHide() {
 
 void ButtonAdsPreloader::OnPointerClick(engine::PointerEventData&) {
   if (!_active || !HasFlag(buttonBehaviour, ButtonBehaviourEnum::ShowHint)) return;
-  // The hint floats on the flying-label layer, which the HUD's helper delivers; until then a held
-  // tap only refuses the press.
+  auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
+  auto labels = menu ? menu->Get<Vantor::FlyingLabelController>() : nullptr;
+  if (!labels) return;
+  labels->Show(GetTransform().Position() + 0.5f * engine::Vec3::up, adsNotReadyText, kHintKind);
 }

@@ -37,6 +37,8 @@ class ButtonAdsPreloader : public engine::Component, public engine::IPointerClic
   static constexpr float CHECK_INTERVAL = 0.1f;
   /// Seconds the spinner takes to shrink away.
   static constexpr float kHideDuration = 0.15f;
+  /// The flying-label kind of the hint.
+  static constexpr const char* kHintKind = "over_all";
 
   /// Start guarding whenever the component is enabled.
   bool autoMode = true;

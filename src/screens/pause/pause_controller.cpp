@@ -86,10 +86,8 @@ PauseController& PauseController::ShowMenuButton(bool value) {
 
 void PauseController::MenuHandler() {
   if (_gameManager) _gameManager->CallEventLoadLevel(true);
-  if (_cameraController && _cameraController->mainCamera) {
-    engine::Camera& camera = *_cameraController->mainCamera;
-    camera.cullingMask = LayerExtensions::AddLayerToLayerMask(camera.cullingMask, kPlayerLayer);
-  }
+  if (_cameraController && _cameraController->mainCamera)
+    LayerExtensions::AddLayerToCullingMask(*_cameraController->mainCamera, kPlayerLayer);
   Hide(false);
 }
 

@@ -42,10 +42,7 @@ void AdWrapper::Setup() {
 
 engine::Ref<AdSettings> AdWrapper::Settings() {
   if (!State().settings) Setup();
-  if (!State().settings) {
-    // Reported as an error rather than through the silent release assertion: the pacing falls back.
-    ADebug::Error("Can't load AdSettings!", kSender);
-  }
+  ADebug::Assert(!State().settings, "Can't load AdSettings!", kSender);
   return State().settings;
 }
 
@@ -55,14 +52,22 @@ AdRewarded* AdWrapper::Rewarded() {
   ADebug::Assert(!State().rewarded, "Rewarded not initialized!", kSender);
   return State().rewarded.get();
 }
+void AdWrapper::SetRewarded(std::unique_ptr<AdRewarded> aRewarded) { State().rewarded = std::move(aRewarded); }
+
 AdInterstitial* AdWrapper::Interstitial() {
   ADebug::Assert(!State().interstitial, "Interstitial not initialized!", kSender);
   return State().interstitial.get();
 }
+void AdWrapper::SetInterstitial(std::unique_ptr<AdInterstitial> aInterstitial) {
+  State().interstitial = std::move(aInterstitial);
+}
+
 AdBanner* AdWrapper::Banner() {
   ADebug::Assert(!State().banner, "Banner not initialized!", kSender);
   return State().banner.get();
 }
+
+void AdWrapper::SetBanner(std::unique_ptr<AdBanner> aBanner) { State().banner = std::move(aBanner); }
 
 bool AdWrapper::IsUseDelayBetweenInterstitials() { return State().isUseDelayBetweenInterstitials; }
 void AdWrapper::SetIsUseDelayBetweenInterstitials(bool v) { State().isUseDelayBetweenInterstitials = v; }
@@ -80,13 +85,19 @@ void AdWrapper::OnCreate() {
   s.instance = engine::Ref<AdWrapper>(this);
   s.isReady = true;
   ADebug::Verbose(std::string("Initialized. Version ") + Version(), kSender);
-  if (auto settings = Settings()) {
-    s.isUseDelayBetweenInterstitials = settings->isUseDelayBetweenInterstitials;
-    s.delayBeforeFirst = settings->delayInSecondsBeforeFirstInterstitialAd;
-    s.delayBetween = settings->delayBetweenInterstitials;
-    s.maxGames = settings->maxGamesBetweenInterstitialAds;
-    s.delayAfterRewarded = settings->delayInSecondsBetweenRewardedVideoAndInterstitial;
-  }
+  engine::Ref<AdSettings> found = Settings();
+  // The asset is content that ships with the game: without it the pacing keeps the asset's own
+  // defaults, and the missing file is told whatever the build.
+  if (!found)
+    ADebug::Error("No AdSettings at the resource path \"Korvane/AdSettings\"; the pacing values keep their defaults",
+                  kSender, this);
+  static const AdSettings kDefaults;
+  const AdSettings& settings = found ? *found : kDefaults;
+  s.isUseDelayBetweenInterstitials = settings.isUseDelayBetweenInterstitials;
+  s.delayBeforeFirst = settings.delayInSecondsBeforeFirstInterstitialAd;
+  s.delayBetween = settings.delayBetweenInterstitials;
+  s.maxGames = settings.maxGamesBetweenInterstitialAds;
+  s.delayAfterRewarded = settings.delayInSecondsBetweenRewardedVideoAndInterstitial;
   s.interstitial = std::make_unique<AdInterstitial>(this);
   s.rewarded = std::make_unique<AdRewarded>(this);
   s.banner = std::make_unique<AdBanner>(this);

@@ -28,8 +28,11 @@ class AdWrapper : public engine::Component {
   static void Setup();
 
   static AdRewarded* Rewarded();
+  static void SetRewarded(std::unique_ptr<AdRewarded> aRewarded);
   static AdInterstitial* Interstitial();
+  static void SetInterstitial(std::unique_ptr<AdInterstitial> aInterstitial);
   static AdBanner* Banner();
+  static void SetBanner(std::unique_ptr<AdBanner> aBanner);
 
   // Pacing values: written at creation and by the remote configuration; the SDK paces itself.
   static bool IsUseDelayBetweenInterstitials();

@@ -2,8 +2,10 @@
 
 #include "common/log/a_debug.h"
 #include "common/persistence/save_box.h"
+#include "engine/base/number_text.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/time.h"
+#include "services/ads/ad_wrapper.h"
 #include "services/publisher/publisher_sdk.h"
 
 namespace Korvane {
@@ -30,8 +32,8 @@ AdRewarded& AdRewarded::Show(std::string_view aPlaceName) {
   _isReady = false;
   _isRewardedSuccess = false;
   _placeName = aPlaceName.empty() ? std::string("Unnamed") : std::string(aPlaceName);
-  PublisherSdk::TrackCustomEvent(
-      "RV", {{"placement", std::string(aPlaceName)}, {"level", std::to_string(SaveBoxLoader::Load().displayLevelIndex)}});
+  PublisherSdk::TrackCustomEvent("RV", {{"placement", std::string(aPlaceName)},
+                                        {"level", static_cast<int64_t>(SaveBoxLoader::Load().displayLevelIndex)}});
   ADebug::Verbose("Show on `" + _placeName + "`.", _selfName);
   engine::Ref<AdRewarded> self(this);
   PublisherSdk::ShowRewardedVideo(
@@ -117,7 +119,7 @@ AdBanner& AdBanner::Show() {
   engine::Ref<AdBanner> self(this);
   PublisherSdk::ShowBanner([self](float size) {
     if (!self) return;
-    ADebug::Verbose("Expanded. (" + std::to_string(size) + ")", _selfName);
+    ADebug::Verbose("Expanded. (" + engine::NumberText::Format(size) + ")", _selfName);
     self->EventExpanded.Raise();
   });
   return *this;

@@ -11,11 +11,19 @@
 
 #include "engine/base/event.h"
 #include "engine/base/object.h"
+#include "engine/base/ref.h"
 #include "engine/base/types.h"
+#include "services/value_text.h"
 
 namespace Korvane {
 
 class AdWrapper;
+
+namespace detail {
+/// Place names given as text go to the text overload as they are.
+template <class T>
+concept PlaceValue = !std::is_convertible_v<const T&, std::string_view>;
+}  // namespace detail
 
 class AdRewarded : public engine::Object {
  public:
@@ -29,10 +37,10 @@ class AdRewarded : public engine::Object {
   bool IsGotReward() const { return _isRewardedSuccess; }
 
   AdRewarded& Show(std::string_view aPlaceName);
-  template <class T>
-    requires std::is_enum_v<T>
+  /// Shows at the value's text form (an enum's member name).
+  template <detail::PlaceValue T>
   AdRewarded& Show(T aPlace) {
-    return Show(std::string_view(engine::Enums::NameOf(aPlace)));
+    return Show(std::string_view(ValueText(aPlace)));
   }
   AdRewarded& OnReady(std::function<void()> c);
   AdRewarded& OnSuccess(std::function<void()> c);
@@ -45,7 +53,7 @@ class AdRewarded : public engine::Object {
 
   std::function<void()> _readyCallback, _successCallback, _closedCallback;
   bool _isRewardedSuccess = false;
-  AdWrapper* _wrapper;
+  engine::Ref<AdWrapper> _wrapper;
   std::string _placeName;
   bool _isReady = false;
   static constexpr const char* _selfName = "[AdRewarded]";
@@ -60,13 +68,18 @@ class AdInterstitial : public engine::Object {
   bool IsReady() const { return true; }
   float LastInterstitialTime() const { return _lastInterstitialTime; }
   AdInterstitial& Show(std::string_view aPlaceName);
+  /// Shows at the value's text form (an enum's member name).
+  template <detail::PlaceValue T>
+  AdInterstitial& Show(T aPlace) {
+    return Show(std::string_view(ValueText(aPlace)));
+  }
   AdInterstitial& OnClosed(std::function<void()> c);
   AdInterstitial& ClearCallbacks();
 
  private:
   void HiddenHandler();
 
-  AdWrapper* _wrapper;
+  engine::Ref<AdWrapper> _wrapper;
   std::string _placeName;
   float _lastInterstitialTime = 0;
   std::function<void()> _closedCallback;
@@ -81,7 +94,7 @@ class AdBanner : public engine::Object {
   AdBanner& Hide();
 
  private:
-  AdWrapper* _wrapper;
+  engine::Ref<AdWrapper> _wrapper;
   static constexpr const char* _selfName = "[AdBanner]";
 };
 

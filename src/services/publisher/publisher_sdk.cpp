@@ -117,7 +117,26 @@ void LoadRewarded() {
 
 std::string Text(bool b) { return b ? "true" : "false"; }
 
+/// The call with its properties, both as text and as typed values.
+PublisherSdkCall WithProperties(PublisherSdkCall call, const PublisherSdk::Properties& properties) {
+  for (const auto& [name, value] : properties) {
+    call.args.emplace_back(name, value.Text());
+    call.properties.emplace_back(name, value);
+  }
+  return call;
+}
+
 }  // namespace
+
+std::string PublisherValue::Text() const {
+  struct Writer {
+    std::string operator()(const std::string& v) const { return v; }
+    std::string operator()(int64_t v) const { return engine::NumberText::Format(v); }
+    std::string operator()(double v) const { return engine::NumberText::Format(v); }
+    std::string operator()(bool v) const { return v ? "true" : "false"; }
+  };
+  return std::visit(Writer{}, _value);
+}
 
 void PublisherSdk::Record(PublisherSdkCall call) {
   std::string line = "[PublisherSdk] " + call.call;
@@ -215,20 +234,18 @@ void PublisherSdk::ShowInterstitial(std::function<void()> aOnComplete, bool aIgn
 }
 
 void PublisherSdk::TrackCustomEvent(std::string_view aName, const Properties& aProperties) {
-  PublisherSdkCall call{"TrackCustomEvent", {{"name", std::string(aName)}}};
-  for (auto& p : aProperties) call.args.push_back(p);
-  Record(std::move(call));
+  Record(WithProperties({"TrackCustomEvent", {{"name", std::string(aName)}}, {}}, aProperties));
 }
 
 void PublisherSdk::OnGameStarted(std::string_view aLevel) { Record({"OnGameStarted", {{"level", std::string(aLevel)}}}); }
 
 void PublisherSdk::OnGameFinished(bool aCompleted, float aScore, std::string_view aLevel, const Properties& aProperties) {
-  PublisherSdkCall call{"OnGameFinished",
-                        {{"completed", Text(aCompleted)},
-                         {"score", engine::NumberText::Format(aScore)},
-                         {"level", std::string(aLevel)}}};
-  for (auto& p : aProperties) call.args.push_back(p);
-  Record(std::move(call));
+  Record(WithProperties({"OnGameFinished",
+                         {{"completed", Text(aCompleted)},
+                          {"score", engine::NumberText::Format(aScore)},
+                          {"level", std::string(aLevel)}},
+                         {}},
+                        aProperties));
 }
 
 void PublisherSdk::ShowBanner(std::function<void(float)> aOnShown) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -58,14 +59,41 @@ struct AdFrequencyConfiguration {
   bool enableReplaceRewardedIfInterstitialCpmHigher = false;
 };
 
+/// One property of an analytics event as the SDK receives it: text, a whole number, a number or a
+/// flag, each kept as its own type ("level" goes out as a number, a place name as text).
+class PublisherValue {
+ public:
+  using Value = std::variant<std::string, int64_t, double, bool>;
+
+  PublisherValue(const char* aText) : _value(std::string(aText)) {}
+  PublisherValue(std::string aText) : _value(std::move(aText)) {}
+  PublisherValue(std::string_view aText) : _value(std::string(aText)) {}
+  PublisherValue(int32_t aNumber) : _value(static_cast<int64_t>(aNumber)) {}
+  PublisherValue(int64_t aNumber) : _value(aNumber) {}
+  PublisherValue(float aNumber) : _value(static_cast<double>(aNumber)) {}
+  PublisherValue(double aNumber) : _value(aNumber) {}
+  PublisherValue(bool aFlag) : _value(aFlag) {}
+
+  const Value& Get() const { return _value; }
+  /// The value written out: locale-free numbers, "true" or "false".
+  std::string Text() const;
+  bool operator==(const PublisherValue&) const = default;
+
+ private:
+  Value _value;
+};
+
 struct PublisherSdkCall {
   std::string call;
+  /// What passed, as text (also the stand-in's log line).
   std::vector<std::pair<std::string, std::string>> args;
+  /// The event properties of the call as typed values, for the calls that carry some.
+  std::vector<std::pair<std::string, PublisherValue>> properties;
 };
 
 class PublisherSdk {
  public:
-  using Properties = std::vector<std::pair<std::string, std::string>>;
+  using Properties = std::vector<std::pair<std::string, PublisherValue>>;
 
   /// Calls back once when initialisation has finished, also when it finished before the call.
   static void SubscribeOnInitFinishedEvent(std::function<void(bool)> aCallback);

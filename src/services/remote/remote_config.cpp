@@ -43,20 +43,26 @@ void RemoteConfig::RemoteConfigUpdatedHandler() {
   if (cb) cb();
 }
 
-RemoteConfig::ConfigItem RemoteConfig::ItemOf(const std::string& name) {
+RemoteConfig::ConfigItem RemoteConfig::ItemOf(const std::string& name, bool* found) {
+  if (found) *found = false;
   if (!IsInitialized()) return {};
-  for (const auto& item : State().current->configs)
-    if (item.name == name) return item;
+  for (const auto& item : State().current->configs) {
+    if (item.name != name) continue;
+    if (found) *found = true;
+    return item;
+  }
   ADebug::Error("Can't find `" + name + "` test! (-1)", kSender);
   return {};
 }
 
-std::string RemoteConfig::KeyOf(const std::string& name, bool warnKind) {
-  ConfigItem item = ItemOf(name);
+std::string RemoteConfig::KeyOf(const std::string& name, bool warnKind, bool* hasValue) {
+  bool found = false;
+  ConfigItem item = ItemOf(name, &found);
   if (warnKind && item.kind != Kind::Config)
     ADebug::Warning("Requesting `" + name + "` as config value but it's a `" + KindName(item.kind) + "` value.", kSender);
   auto& keys = State().debugKeys;
   auto it = keys.find(name);
+  if (hasValue) *hasValue = found || it != keys.end();
   return it != keys.end() ? it->second : item.defaultValue;
 }
 
@@ -73,7 +79,9 @@ int RemoteConfig::ToInt(const std::string& text, int fallback) {
 }
 
 void RemoteConfig::SplitInto(const std::string& name, char sep, std::vector<std::string>& result) {
-  std::string value = KeyOf(name, true);
+  bool hasValue = false;
+  std::string value = KeyOf(name, true, &hasValue);
+  if (!hasValue) return;  // no item and no debug key: the caller's defaults stand
   auto parts = engine::Split(value, sep);
   if (parts.size() != result.size()) {
     ADebug::Warning("Length of config values is not equals to server version! (value=" + value + ")", kSender);
@@ -83,7 +91,9 @@ void RemoteConfig::SplitInto(const std::string& name, char sep, std::vector<std:
 }
 
 void RemoteConfig::SplitIntoInts(const std::string& name, char sep, std::vector<int>& result) {
-  std::string value = KeyOf(name, true);
+  bool hasValue = false;
+  std::string value = KeyOf(name, true, &hasValue);
+  if (!hasValue) return;  // no item and no debug key: the caller's defaults stand
   auto parts = engine::Split(value, sep);
   if (parts.size() != result.size()) {
     ADebug::Warning("Length of config values is not equals to server version! (value=" + value + ")", kSender);

@@ -114,8 +114,9 @@ class RemoteConfig : public engine::Component {
   void OnCreate() override;
 
  private:
-  static ConfigItem ItemOf(const std::string& name);
-  static std::string KeyOf(const std::string& name, bool warnKind);
+  static ConfigItem ItemOf(const std::string& name, bool* found = nullptr);
+  /// The debug key, else the item's value; `hasValue` tells whether either exists.
+  static std::string KeyOf(const std::string& name, bool warnKind, bool* hasValue = nullptr);
   static std::vector<std::string> KeysOf(const std::string& name);
   static void SplitInto(const std::string& name, char sep, std::vector<std::string>& result);
   static void SplitIntoInts(const std::string& name, char sep, std::vector<int>& result);

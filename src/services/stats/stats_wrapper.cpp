@@ -156,11 +156,12 @@ void StatsWrapper::SetUserProperty(const std::string& aKey, const std::string& a
 void StatsWrapper::OnCreate() {
   StatsState& s = State();
   s.current = engine::Ref<StatsWrapper>(this);
-  // The readiness routine: with no adapter still loading it finishes inside this step.
+  // The readiness routine takes its first look now, before the adapters are initialised: with no
+  // adapter it finishes inside this step; otherwise it looks again each frame.
   _waitingAdapter = 0;
   _waiting = true;
-  for (auto& a : s.adapters) a->Initialize();
   Update();
+  for (auto& a : s.adapters) a->Initialize();
 }
 
 void StatsWrapper::Update() {

@@ -19,6 +19,7 @@
 #include "engine/base/types.h"
 #include "engine/content/data_asset.h"
 #include "engine/scene/component.h"
+#include "services/value_text.h"
 
 namespace Korvane {
 
@@ -145,18 +146,6 @@ class StatsWrapper : public engine::Component {
   void OnDestroy() override;
 
  private:
-  template <class V>
-  static std::string ValueText(const V& v) {
-    if constexpr (std::is_same_v<V, bool>) {
-      return v ? "True" : "False";
-    } else if constexpr (std::is_integral_v<V>) {
-      return engine::NumberText::Format(static_cast<int64_t>(v));
-    } else if constexpr (std::is_floating_point_v<V>) {
-      return engine::NumberText::Format(static_cast<double>(v));
-    } else {
-      return std::string(v);
-    }
-  }
   static void AddAdapter(std::shared_ptr<IAdapter> adapter, ITracker* tracker, ICurrencyTracker* currency,
                          IUserProperty* user);
   static void TrackId(const StatsEventId& aId);

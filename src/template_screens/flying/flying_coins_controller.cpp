@@ -24,13 +24,14 @@ void FlyingCoinsController::Describe(engine::Fields<FlyingCoinsController>& f) {
 void FlyingCoinsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
   _worldCamera = engine::Camera::Main();
-  ZarnEngine::GetNodes<CoinNode>();
+  _coinNodes = &ZarnEngine::GetNodes<CoinNode>();
   _view = TemplateScreen::CreateView<FlyingCoinsView>(kViewPath, _widgetRoot, true, false);
   FillPool();
 }
 
 void FlyingCoinsController::RemovedFromEngine() {
   ZarnEngine::ReleaseNodes<CoinNode>();
+  _coinNodes = nullptr;
   for (auto& coin : _coinsPool)
     if (coin) engine::Destroy(&coin->Owner());
   _coinsPool.clear();
@@ -107,7 +108,8 @@ engine::Vector3 FlyingCoinsController::ConvertToUICoordinates(engine::Vector3 aW
 }
 
 void FlyingCoinsController::UpdateCoins() {
-  auto& nodes = ZarnEngine::GetNodes<CoinNode>();
+  if (!_coinNodes) return;
+  auto& nodes = *_coinNodes;
   float dt = engine::Time::DeltaTime();
   for (int i = nodes.Count() - 1; i >= 0; --i) {
     std::shared_ptr<CoinNode> node = nodes.Item(i);

@@ -72,6 +72,8 @@ class FlyingCoinsController : public IController, public Zarnhold::Core::ISystem
 
   engine::Ref<FlyingCoinsView> _view;
   std::vector<engine::Ref<FlyingCoin>> _coinsPool;
+  /// The framework's family of coin entities, taken when the controller is added.
+  Zarnhold::Core::ZarnNodeList<CoinNode>* _coinNodes = nullptr;
   FlyingCoinDelegate _completeCallback;
   int _spawnCount = 0;
   bool _burstOver = false;  // the last burst had no coins: a completion set now runs at once

@@ -25,13 +25,14 @@ void FlyingLabelsController::Describe(engine::Fields<FlyingLabelsController>& f)
 void FlyingLabelsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
   _worldCamera = engine::Camera::Main();
-  ZarnEngine::GetNodes<LabelNode>();
+  _labelNodes = &ZarnEngine::GetNodes<LabelNode>();
   _view = TemplateScreen::CreateView<FlyingLabelsView>(kViewPath, _widgetRoot, true, false);
   FillPool();
 }
 
 void FlyingLabelsController::RemovedFromEngine() {
   ZarnEngine::ReleaseNodes<LabelNode>();
+  _labelNodes = nullptr;
   for (auto& label : _labelsPool)
     if (label) engine::Destroy(&label->Owner());
   _labelsPool.clear();
@@ -119,7 +120,8 @@ void FlyingLabelsController::Place(FlyingLabel& aLabel, engine::Vector3 aWorldPo
 }
 
 void FlyingLabelsController::UpdateLabels() {
-  auto& nodes = ZarnEngine::GetNodes<LabelNode>();
+  if (!_labelNodes) return;
+  auto& nodes = *_labelNodes;
   float dt = engine::Time::DeltaTime();
   for (int i = nodes.Count() - 1; i >= 0; --i) {
     std::shared_ptr<LabelNode> node = nodes.Item(i);

@@ -81,6 +81,8 @@ class FlyingLabelsController : public IController, public Zarnhold::Core::ISyste
 
   engine::Ref<FlyingLabelsView> _view;
   std::vector<engine::Ref<FlyingLabel>> _labelsPool;
+  /// The framework's family of label entities, taken when the controller is added.
+  Zarnhold::Core::ZarnNodeList<LabelNode>* _labelNodes = nullptr;
   engine::Ref<engine::Camera> _worldCamera;
   engine::Ref<engine::UIRoot> _widgetRoot;
 };

@@ -48,6 +48,9 @@ class TouchStickController : public IController, public Zarnhold::Core::ISystem 
 
  private:
   engine::Ref<TouchStickView> _view;
+  // The handler flag of the template controllers; the stick has no view events to listen to, so
+  // nothing ever sets it.
+  [[maybe_unused]] bool _isHasHandlers = false;
   engine::Ref<engine::UIRoot> _widgetRoot;
 };
 

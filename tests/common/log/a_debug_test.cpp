@@ -98,6 +98,22 @@ TEST_F(ADebugTest, WarningsAndErrorsReachTheirLogLevels) {
   EXPECT_EQ(capture.Messages()[1].level, engine::LogLevel::Error);
 }
 
+TEST_F(ADebugTest, TheSwitchesReadAndWriteTheRunsSettings) {
+  // Each run starts from the class's set-up values.
+  EXPECT_TRUE(ADebug::verbosity == Verbosity::Normal);
+  EXPECT_TRUE(ADebug::editorVerbosity == Verbosity::Normal);
+  EXPECT_TRUE(ADebug::enabled);
+  EXPECT_FALSE(ADebug::stripHtmlTags);
+  ADebug::verbosity = Verbosity::Errors;
+  ADebug::stripHtmlTags = true;
+  EXPECT_EQ(s.verbosity, Verbosity::Errors);
+  EXPECT_TRUE(s.stripHtmlTags);
+  EXPECT_FALSE(Logs([] { ADebug::Warning("w"); }));
+  EXPECT_EQ(Text([] { ADebug::Error("e", "[S]"); }), "[S] ► e");  // tags stripped
+  ADebug::enabled = false;
+  EXPECT_FALSE(Logs([] { ADebug::LogForce("f"); }));
+}
+
 TEST_F(ADebugTest, AssertReportsOnlyWhenItsConditionIsTrue) {
   EXPECT_FALSE(Logs([] { ADebug::Assert(false, "fine"); }));
 #ifdef VANTOR_DEBUG_CHECKS

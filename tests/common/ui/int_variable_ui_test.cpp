@@ -13,12 +13,13 @@
 #include "common/ui/int_variable_ui_progress.h"
 #include "common/ui/int_variable_ui_spawn_label.h"
 #include "common/ui/int_variable_ui_text.h"
-#include "common/util/int_extension.h"
 #include "engine/content/content.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/game_manager_companions.h"
 #include "screens/hud/hud_fixture.h"
 #include "screens/medals/flying_label.h"
 #include "screens/medals/flying_label_controller.h"
@@ -46,6 +47,14 @@ class IntVariableUITest : public ::testing::Test {
     return view;
   }
 
+  /// The texts of the "coin" labels flying now.
+  static std::vector<std::string> Flying(Vantor::FlyingLabelController& labels) {
+    std::vector<std::string> texts;
+    for (auto& l : labels.View()->Pool("coin"))
+      if (l->Owner().IsActiveSelf()) texts.push_back(l->labelText->text);
+    return texts;
+  }
+
   vantor::test::HudContent content;
   engine::LogCapture log;
   vantor::test::ScreensWorld world{content.Path()};
@@ -62,7 +71,7 @@ TEST_F(IntVariableUITest, TheTextShowsTheDigitsOrTheCompactForm) {
   plain.Owner().SetActive(true);
   compact.Owner().SetActive(true);
   EXPECT_EQ(plain.countText->text, "1500");
-  EXPECT_EQ(compact.countText->text, IntExtension::Round(int64_t{1500}));
+  EXPECT_EQ(compact.countText->text, "1.5k");
   money->SetValue(42);
   EXPECT_EQ(plain.countText->text, "42");
 
@@ -118,20 +127,65 @@ TEST_F(IntVariableUITest, AGainFromAPositiveValueFliesAPlusLabel) {
   view.labelOffset = {0, -20, 0};
   view.Owner().SetActive(true);
   auto labels = world.menu->Create<Vantor::FlyingLabelController>();
-  auto busy = [&] {
-    std::vector<std::string> texts;
-    for (auto& l : labels->View()->Pool("coin"))
-      if (l->Owner().IsActiveSelf()) texts.push_back(l->labelText->text);
-    return texts;
-  };
+  auto busy = [&] { return Flying(*labels); };
   EXPECT_TRUE(busy().empty());  // the first refresh shows nothing
   money->SetValue(150);
-  ASSERT_EQ(busy(), std::vector<std::string>{"+" + IntExtension::Round(int64_t{50})});
+  ASSERT_EQ(busy(), std::vector<std::string>{"+50"});
   world.StepSeconds(3);
   money->SetValue(120);
   EXPECT_TRUE(busy().empty());
   money->SetValue(2120);
-  EXPECT_EQ(busy(), std::vector<std::string>{"+" + IntExtension::Round(int64_t{2000})});
+  EXPECT_EQ(busy(), std::vector<std::string>{"+2k"});
+}
+
+TEST_F(IntVariableUITest, CountersFollowMoneyEarnedInPlayAcrossTheSuffixSteps) {
+  // The money changes where the game changes it: through the game hub, which the saved value follows.
+  engine::SceneObject& g = world.world.Make("GameManager");
+  g.SetActive(false);
+  auto hub = g.AddComponent<Vantor::GameManager>();
+  hub->money = engine::Ref<IntVariable>(money);
+  g.AddComponent<Vantor::GameManagerMoney>();
+  g.SetActive(true);
+
+  money->SetValue(1);
+  IntVariableUIText& plain = Make<IntVariableUIText>("Plain");
+  plain.countText = plain.Owner().AddComponent<engine::Text>();
+  IntVariableUIText& compact = Make<IntVariableUIText>("Compact");
+  compact.countText = compact.Owner().AddComponent<engine::Text>();
+  compact.rounded = true;
+  IntVariableUISpawnLabel& gains = Make<IntVariableUISpawnLabel>("Gains");
+  for (IntVariableUI* view : std::initializer_list<IntVariableUI*>{&plain, &compact, &gains})
+    view->Owner().SetActive(true);
+  auto labels = world.menu->Create<Vantor::FlyingLabelController>();
+  auto flying = [&] { return Flying(*labels); };
+
+  struct Step {
+    int32_t change;
+    const char* plainText;
+    const char* compactText;
+    std::vector<std::string> label;
+  } steps[] = {
+      {998, "999", "0.9k", {"+0.9k"}},
+      {1, "1000", "1k", {"+1"}},
+      {998999, "999999", "0.9M", {"+0.9M"}},
+      {1, "1000000", "1M", {"+1"}},
+      {-500000, "500000", "500k", {}},  // a loss flies nothing
+      {2500, "502500", "502.5k", {"+2.5k"}},
+  };
+  for (const Step& step : steps) {
+    hub->CallEventMoneyChange(step.change);
+    EXPECT_EQ(plain.countText->text, step.plainText) << step.change;
+    EXPECT_EQ(compact.countText->text, step.compactText) << step.change;
+    EXPECT_EQ(flying(), step.label) << step.change;
+    world.StepSeconds(3);  // the label has landed before the next change
+  }
+
+  // A change made while a counter is disabled shows as soon as it is enabled again.
+  compact.Owner().SetActive(false);
+  money->SetValue(1234);
+  EXPECT_EQ(compact.countText->text, "502.5k");
+  compact.Owner().SetActive(true);
+  EXPECT_EQ(compact.countText->text, "1.2k");
 }
 
 TEST_F(IntVariableUITest, ThePopCounterAddsTheMoneyWhenItsCountEnds) {

@@ -6,22 +6,166 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <typeindex>
 
+#include "audio/sound_manager.h"
+#include "common/pool/async_pooler.h"
+#include "common/util/shared_data.h"
 #include "core/app/boot.h"
+#include "core/app/level_loader.h"
+#include "core/app/level_manager.h"
 #include "core/app/menu.h"
 #include "core/framework/zarn_engine.h"
 #include "core/framework/zarn_inject.h"
+#include "core/framework/zarn_inject_container.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget_event_camera.h"
+#include "gameplay/achievements/tutorial_master.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/feedback/feedback_controller.h"
 #include "gameplay/flow/game_manager.h"
+#include "screens/dialog/dialog_controller.h"
+#include "screens/dialog/lock_screen_controller.h"
+#include "screens/fail/fail_controller.h"
+#include "screens/hud/in_game_controller.h"
+#include "screens/main_menu/main_menu_controller.h"
+#include "screens/medals/flying_label_controller.h"
+#include "screens/pause/pause_controller.h"
+#include "screens/pointers/screen_pointer_manager.h"
+#include "screens/transition/transition_controller.h"
+#include "screens/transition/transition_view.h"
+#include "screens/tutorial/tutorial_controller.h"
+#include "screens/win/win_controller.h"
 #include "services/publisher/publisher_sdk.h"
+#include "services/remote/remote_configs_loader.h"
 #include "support/test_world.h"
+#include "template_screens/flying/flying_coins_controller.h"
+#include "template_screens/flying/flying_labels_controller.h"
+#include "template_screens/hud/health_bar_controller.h"
+#include "template_screens/kit/resize_screen_handler.h"
+#include "template_screens/leaderboard/leadboard_controller.h"
+#include "template_screens/lobby/lobby_controller.h"
+#include "template_screens/popups/debriefing_controller.h"
+#include "template_screens/popups/game_over_controller.h"
+#include "template_screens/popups/popup_notify_controller.h"
+#include "template_screens/settings/rate_us_controller.h"
+#include "template_screens/settings/settings_controller.h"
+#include "template_screens/touch_stick/touch_stick_controller.h"
+#include "template_screens/touch_stick/touch_stick_view.h"
 
 namespace {
 
 using Zarnhold::Core::ZarnEngine;
+
+/// The screen controllers in the order the bootstrapper makes them.
+template <class... C>
+struct ControllerList {
+  static std::vector<std::type_index> Types() { return {typeid(C)...}; }
+  /// Every controller is in the Menu and has made its view.
+  static void ExpectViews(Korvane::Menu& menu) {
+    (ExpectView<C>(menu), ...);
+  }
+  template <class T>
+  static void ExpectView(Korvane::Menu& menu) {
+    auto controller = menu.Get<T>();
+    ASSERT_TRUE(controller) << typeid(T).name();
+    EXPECT_TRUE(controller->View()) << typeid(T).name() << " has no view";
+  }
+};
+
+using Controllers =
+    ControllerList<Korvane::TransitionController, Korvane::FlyingCoinsController, Korvane::LobbyController,
+                   Vantor::InGameController, Korvane::DebriefingController, Korvane::GameOverController,
+                   Korvane::TouchStickController, Korvane::PopupNotifyController, Korvane::LeadboardController,
+                   Korvane::FlyingLabelsController, Korvane::HealthBarController, Korvane::SettingsController,
+                   Korvane::RateUsController, Korvane::UI::TutorialController, Korvane::UI::DialogController,
+                   Vantor::FlyingLabelController, Korvane::UI::LockScreenController, Vantor::MainMenuController,
+                   Korvane::UI::PauseController, Korvane::UI::WinController, Korvane::UI::FailController>;
+
+TEST(Game, RegistersTheBootServicesInTheirOrder) {
+  vantor::test::GameWorld world;
+  ASSERT_TRUE(world.Booted());
+  auto game = world.Engine().FindFirst<Korvane::Game>();
+  ASSERT_TRUE(game);
+  auto* container = dynamic_cast<Zarnhold::Inject::ZarnInjectContainer*>(game->injectContainer);
+  ASSERT_NE(container, nullptr);
+  std::vector<std::type_index> expected{typeid(Korvane::Game),
+                                        typeid(engine::UIRoot),
+                                        typeid(engine::WidgetEventCamera),
+                                        typeid(Korvane::LevelManager),
+                                        typeid(Korvane::ResizeScreenHandler),
+                                        typeid(Vantor::GameManager),
+                                        typeid(AsyncPooler),
+                                        typeid(Lumo::Audio::SoundManager),
+                                        typeid(Vantor::FeedbackController),
+                                        typeid(Vantor::CameraController),
+                                        typeid(Korvane::UI::ScreenPointerManager),
+                                        typeid(Vantor::TutorialMaster),
+                                        typeid(SharedData),
+                                        typeid(Korvane::RemoteConfigsLoader)};
+  // From the bootstrapper's own entry on (the container may hold its own before it), by name.
+  std::vector<std::type_index> all = container->SingletonOrder();
+  auto from = std::find(all.begin(), all.end(), std::type_index(typeid(Korvane::Game)));
+  ASSERT_GE(all.end() - from, static_cast<long>(expected.size()));
+  std::vector<std::string> order, wanted;
+  for (auto it = from; it != from + static_cast<long>(expected.size()); ++it) order.push_back(it->name());
+  for (auto& t : expected) wanted.push_back(t.name());
+  EXPECT_EQ(order, wanted);  // a level scene registers its own hubs later
+  // Each registration is the boot scene's own object.
+  auto* locator = Zarnhold::Inject::ZarnInject::Locator();
+  EXPECT_EQ(locator->Resolve<Korvane::UI::ScreenPointerManager>(),
+            world.Engine().FindFirst<Korvane::UI::ScreenPointerManager>());
+  EXPECT_EQ(locator->Resolve<Vantor::TutorialMaster>(), world.Engine().FindFirst<Vantor::TutorialMaster>());
+}
+
+TEST(Game, MakesAllScreenControllersInTheirOrderEachWithItsView) {
+  vantor::test::GameWorld world;
+  ASSERT_TRUE(world.Booted());
+  auto menu = ZarnEngine::Get<Korvane::Menu>();
+  ASSERT_TRUE(menu);
+  std::vector<std::type_index> made;
+  for (const auto& controller : menu->Controllers()) made.push_back(typeid(*controller));
+  EXPECT_EQ(made, Controllers::Types());
+  Controllers::ExpectViews(*menu);
+}
+
+TEST(Game, HoldsTheStartBehindTheTransitionUntilTheSdkIsReadyThenRunsTheAbStepFirst) {
+  engine::LogCapture capture(false);
+  vantor::test::GameWorld world;
+  ASSERT_TRUE(world.Booted());
+  auto menu = ZarnEngine::Get<Korvane::Menu>();
+  auto transition = menu->Get<Korvane::TransitionController>();
+  auto stick = menu->Get<Korvane::TouchStickController>();
+  ASSERT_TRUE(transition && transition->View() && stick && stick->View());
+  EXPECT_TRUE(transition->View()->IsVisible());
+  EXPECT_FALSE(stick->View()->IsEnabled());
+  EXPECT_FALSE(stick->View()->IsVisible());
+
+  auto hub = Vantor::GameManager::Instance();
+  bool abStepBeforeStart = false;
+  int starts = 0;
+  hub->EventStartGame.Add([&] {
+    ++starts;
+    // The A/B step logs the interstitial pacing it read from the publisher.
+    abStepBeforeStart = capture.Contains(engine::LogLevel::Info, "delayInSecondsBetweenInterstitialAds");
+  });
+  auto loader = world.Engine().FindFirst<Korvane::LevelLoader>();
+  ASSERT_TRUE(loader);
+  world.Step(2);
+  EXPECT_FALSE(PublisherSdk::IsInitialized());
+  EXPECT_FALSE(loader->HasScene());
+  EXPECT_TRUE(loader->scenesHistory.empty());
+  EXPECT_TRUE(transition->View()->IsVisible());
+
+  world.StepSeconds(1.0);
+  EXPECT_EQ(starts, 1);
+  EXPECT_TRUE(abStepBeforeStart);
+}
 
 TEST(Game, StartsFromTheBootSceneAndWaitsForThePublisherSdk) {
   engine::LogCapture capture(false);

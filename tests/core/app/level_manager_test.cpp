@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/app/level_loader.h"
+#include "core/app/scene_loader.h"
 #include "engine/content/content.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/scene/time.h"
@@ -79,6 +80,21 @@ TEST_F(LevelManagerTest, LoadingReportsBeginProgressFinishThenTheCallback) {
   EXPECT_EQ(loader->CurrentScene(), "L0");
   EXPECT_TRUE(manager->IsLevelLoaded());
   EXPECT_EQ(world->Engine().Scenes().GetActiveScene()->Name(), "Test");  // setLoadedSceneAsActive is off
+}
+
+TEST_F(LevelManagerTest, TheSceneLoaderFinishesAsSoonAsTheSceneIsIn) {
+  auto second = world->Make("Scenes").AddComponent<Korvane::SceneLoader>();
+  EXPECT_EQ(second->delayAfterSceneLoading, 0);
+  double loadedAt = -1, finishedAt = -1;
+  world->Engine().Scenes().EventSceneLoaded.Add([&](engine::Scene&, engine::LoadSceneMode) {
+    loadedAt = engine::Time::GameTime();
+  });
+  second->OnFinishLoading([&] { finishedAt = engine::Time::GameTime(); }).LoadScene("L4");
+  for (int i = 0; i < 600 && second->IsBusy(); ++i) world->Step();
+  ASSERT_GE(loadedAt, 0);
+  EXPECT_LT(finishedAt - loadedAt, 1.0 / 60 + 1e-4);
+  EXPECT_EQ(second->CurrentScene(), "L4");
+  EXPECT_EQ(second->scenesHistory, std::vector<std::string>{"L4"});
 }
 
 TEST_F(LevelManagerTest, ReplacingRunsTheUnloadedCallbackBeforeTheOldSceneIsGone) {

@@ -184,3 +184,33 @@ TEST_F(TaskManagerTest, AManualQueueRunsOnlyWhenItsOwnerTicksIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TaskManagerTest, StoredArgumentsReachEachCallUntilReleased) {
+  // In a cycled queue the stored arguments come round with their step.
+  auto q = ZarnTaskManager::Do(true);
+  int frames = 0;
+  q->TaskWith([&](std::string who, int times) {
+     log.push_back(who);
+     return ++frames % times == 0;
+   }, std::string("A"), 2)
+      .InstantTaskWith([&](std::string who, int n, char c) { log.push_back(who + std::to_string(n) + c); },
+                       std::string("B"), 7, '!');
+  world.Step(6);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "A", "B7!", "A", "A", "B7!"}));
+  q->Kill();
+
+  Zarnhold::Tasks::ZarnTask<int, int, int, int, int> five([&](int a, int b, int c, int d, int e) {
+    log.push_back(std::to_string(a + b + c + d + e));
+    return true;
+  }, false);
+  five.SetArguments(1, 2, 3, 4, 5);
+  log.clear();
+  EXPECT_TRUE(five.Execute());
+  five.Release();  // callback and arguments dropped: a released task is done and calls nothing
+  EXPECT_TRUE(five.Execute());
+  EXPECT_EQ(log, std::vector<std::string>{"15"});
+}
+
+}  // namespace

@@ -117,4 +117,45 @@ TEST_F(ZarnPrefsTest, DamagedAndForeignTexts) {
   EXPECT_EQ(r.after, 9);                                 // and the fields after them are still read
 }
 
+struct Marked {
+  static void Describe(engine::Fields<Marked>& f) {
+    Zarnhold::Prefs::PrefsKeyAttribute("Marked.coins").Mark(f, &Marked::coins);
+  }
+  int32_t coins = 0;
+  int32_t unmarked = 0;
+};
+
+TEST_F(ZarnPrefsTest, AnAttributeMarksAFieldUnderItsKey) {
+  Marked m;
+  m.coins = 12;
+  m.unmarked = 5;
+  ZarnPrefs::Serialize(m);
+  EXPECT_EQ(Prefs::GetInt("Marked.coins"), 12);
+  EXPECT_FALSE(Prefs::HasKey("unmarked"));
+  Marked back;
+  ZarnPrefs::Deserialize(back);
+  EXPECT_EQ(back.coins, 12);
+  EXPECT_EQ(back.unmarked, 0);
+}
+
+TEST_F(ZarnPrefsTest, TextHelpersOfVectorsAndNumbers) {
+  EXPECT_EQ(ZarnPrefs::Vec2ToStr({0.5f, -3}), "0.5 -3");
+  EXPECT_EQ(ZarnPrefs::Vec3ToStr({1.5f, 0, -2}), "1.5 0 -2");
+  EXPECT_EQ(ZarnPrefs::QuatToStr(engine::Quaternion(1, 0, 0, 0)), "0 0 0 1");  // x y z w
+  EXPECT_EQ(ZarnPrefs::StrToVec2("2,5 4"), engine::Vector2(2.5f, 4));
+  EXPECT_EQ(ZarnPrefs::StrToVec3("1 2 3 extra"), engine::Vector3(1, 2, 3));
+  EXPECT_EQ(ZarnPrefs::StrToVec3("1 2"), engine::Vector3(0));  // too few parts
+  EXPECT_EQ(ZarnPrefs::StrToQuat("0 0 0 1"), engine::Quaternion(1, 0, 0, 0));
+  struct Case {
+    const char* text;
+    double value;
+  } cases[] = {{"2,5", 2.5}, {" -1.25 ", -1.25}, {"1.5-", -1.5}, {"$3", 3},
+               {"abc", 0},   {"", 0},          // what does not parse gives 0
+               {"1E-07", 1e-7}};                 // an exponent is read, so that no stored value reads as 0
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(ZarnPrefs::ParseFloat(c.text), static_cast<float>(c.value)) << c.text;
+    EXPECT_DOUBLE_EQ(ZarnPrefs::ParseDouble(c.text), c.value) << c.text;
+  }
+}
+
 }  // namespace

@@ -38,6 +38,19 @@ TEST_F(AddressablesTest, CompletesOnALaterFrameNeverInsideTheCall) {
   EXPECT_EQ(handle.ResultAs<Blob>()->Name(), "B");
 }
 
+TEST_F(AddressablesTest, ALoadStillOnItsWayWhenTheRunEndsLetsItsListenersGo) {
+  auto held = std::make_shared<int>(1);
+  std::weak_ptr<int> watch = held;
+  {
+    auto handle = engine::Addressables::LoadAssetAsync("templates/bullet");
+    // The listener keeps the handle, as a routine waiting on it would.
+    handle.OnCompleted([handle, held] {});
+  }
+  held.reset();
+  world.reset();  // before the load could complete
+  EXPECT_TRUE(watch.expired());
+}
+
 TEST_F(AddressablesTest, LoadsAreCountedUntilEachIsReleased) {
   auto a = engine::Addressables::LoadAssetAsync("templates/bullet");
   auto b = engine::Addressables::LoadAssetAsync("templates/bullet");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,27 @@ TEST_F(LifecycleTest, AFailingCallbackIsLoggedWithThePathAndTheFrameGoesOn) {
   world.Step();
   EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "root/thrower"));
   EXPECT_EQ(g_log, (std::vector<std::string>{"r.update"}));
+}
+
+TEST_F(LifecycleTest, AComponentMadeAndDestroyedInOneFrameNeverStarts) {
+  // Made during an update, so its start waits for the next frame; destroyed in the same update,
+  // so it is freed at the end of this one.
+  struct Spawner : engine::Component {
+    bool done = false;
+    void Update() override {
+      if (done) return;
+      done = true;
+      engine::SceneObject& brief = engine::Engine::Current().CreateObject("brief");
+      brief.AddComponent<Recorder>()->label = "brief";
+      engine::Destroy(&brief);
+    }
+  };
+  engine::Types::Register<Spawner>();
+  vantor::test::TestWorld world;
+  world.Make("spawner").AddComponent<Spawner>();
+  world.Step(3);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "brief.start"), 0);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "brief.destroy"), 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/content/content.h"
 #include "engine/host/offscreen_graphics.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/button.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_particles.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -113,6 +115,60 @@ TEST_F(CanvasDrawerTest, ImagesFillsAndGroupsDrawInTheirColours) {
   canvas->SetEnabled(false);
   world.Step();
   EXPECT_LT(At({50, 50}).b, 10);
+}
+
+TEST_F(CanvasDrawerTest, APictureDrawnLargerThanAPageIsStillDrawn) {
+  // A strip twice as wide as it is tall, stretched over the whole height of the screen: at the
+  // strip's drawn height its picture would be wider than a page of the atlas.
+  Fill("Back", {414, 896}, {828, 1792}, {0, 0, 0, 1});
+  engine::Image& strip = Fill("Strip", {130, 896}, {260, 1792}, {1, 0, 0, 1});
+  strip.sprite = "ui/edge_fade";
+  engine::LogCapture log;
+  for (int frame = 0; frame < 2; ++frame) {  // and it stays, frame after frame
+    world.Step();
+    EXPECT_GT(At({8, 896}).r, 200);
+    EXPECT_LT(At({8, 896}).b, 30);
+    EXPECT_LT(At({250, 896}).r, 60);  // faded out across its width
+    EXPECT_LT(At({600, 896}).r, 10);
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(CanvasDrawerTest, AParticleSystemOnTheCanvasDrawsItsParticlesInItsPlace) {
+  Fill("Back", {414, 896}, {828, 1792}, {0, 0, 0, 1});
+  engine::RectTransform& r = Box("Sparks", {414, 896}, {10, 10});
+  r.Owner().SetActive(false);
+  auto sparks = r.Owner().AddComponent<engine::ParticleSystem>();
+  sparks->playOnAwake = false;
+  sparks->rateOverTime = 0;
+  sparks->shape = engine::ParticleShape::Point;
+  sparks->startSpeed = {0, 0};
+  sparks->startSize = {300, 300};  // canvas units
+  sparks->startLifetime = {5, 5};
+  sparks->startColor = {1, 1, 0, 1};
+  sparks->fadeIn = 0;
+  sparks->additive = true;
+  auto drawn = r.Owner().AddComponent<engine::UiParticles>();
+  r.Owner().SetActive(true);
+  EXPECT_TRUE(sparks->DrawnOnCanvas());  // the cameras leave it to the canvas
+  world.Step();
+  EXPECT_LT(At({414, 896}).r, 10);  // nothing yet
+  sparks->Emit(1);
+  world.Step();
+  Pixel glow = At({414, 896});
+  EXPECT_GT(glow.r, 200);
+  EXPECT_GT(glow.g, 200);
+  EXPECT_LT(glow.b, 40);
+  EXPECT_LT(At({414 + 200, 896}).r, 10);  // a particle 300 units wide, soft at its rim
+  // A later sibling draws over it.
+  Fill("Cover", {414, 896}, {100, 100}, {0, 0, 1, 1});
+  world.Step();
+  EXPECT_LT(At({414, 896}).r, 10);
+  EXPECT_GT(At({414 - 70, 896}).r, 100);
+  // Switched off, the system takes its particles with it.
+  r.Owner().SetActive(false);
+  world.Step();
+  EXPECT_LT(At({414 - 70, 896}).r, 10);
 }
 
 TEST_F(CanvasDrawerTest, TextDrawsItsLettersWithAnOutline) {
@@ -245,21 +301,6 @@ TEST_F(CanvasDrawerTest, AFullScreenPictureDrawnLargerThanItWasRasterisedKeepsIt
       EXPECT_NEAR(edge.b, inner.b, 3) << y;
     }
   }
-}
-
-TEST_F(CanvasDrawerTest, APictureLargerThanAnAtlasPageIsDrawnSmallerRatherThanNotAtAll) {
-  // The edge fade is twice as wide as it is tall: stretched down the screen's height it would be
-  // rasterised 1792 pixels wide, more than a page holds.
-  Fill("Back", {414, 896}, {828, 1792}, {0, 0, 0, 1});
-  engine::RectTransform& r = Rect("Fade", {0, 0}, {0, 1}, {0, 0}, {260, 0}, nullptr, {0, 0.5f});
-  auto fade = r.Owner().AddComponent<engine::Image>();
-  fade->sprite = "ui/edge_fade";
-  fade->color = {1, 0, 0, 1};
-  engine::LogCapture log;
-  world.Step(2);
-  EXPECT_GT(At({4, 896}).r, 200);  // opaque at the screen's edge
-  EXPECT_LT(At({250, 896}).r, 60);  // faded out across its width
-  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 /// Moves its element by an awkward step each frame, as a tween or a pointer does.

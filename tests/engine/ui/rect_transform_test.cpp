@@ -97,6 +97,36 @@ TEST_F(RectTransformTest, MovingTheTransformIsANewAnchoredPosition) {
   EXPECT_EQ(r.GetTransform().LocalPosition(), Vector3(1 - 414, 2 - 896, 3));
 }
 
+TEST_F(RectTransformTest, NewAnchorsOrAPivotMoveARectangleAlreadyLaidOut) {
+  // Made under the canvas and laid out at its middle before code sets its anchors (a backdrop built
+  // at run time): the anchors must place it, not only size it.
+  engine::SceneObject& o = world.Make("Lower", &canvasRect->GetTransform());
+  auto r = o.AddComponent<engine::RectTransform>();
+  r->Sync();
+  r->SetSizeDelta({0, 0});
+  r->SetAnchorMin({0.3f, 0});
+  r->SetAnchorMax({0.7f, 0.25f});
+  Vector3 c[4];
+  r->GetWorldCorners(c);
+  EXPECT_NEAR(c[0].x * 2, 828 * 0.3f, 1e-2f);
+  EXPECT_NEAR(c[0].y * 2, 0, 1e-2f);
+  EXPECT_NEAR(c[2].x * 2, 828 * 0.7f, 1e-2f);
+  EXPECT_NEAR(c[2].y * 2, 1792 * 0.25f, 1e-2f);
+
+  // A point anchor in the upper right corner with the pivot moved there: the corner sits on it.
+  engine::SceneObject& p = world.Make("Corner", &canvasRect->GetTransform());
+  auto corner = p.AddComponent<engine::RectTransform>();
+  corner->Sync();
+  corner->SetSizeDelta({100, 50});
+  corner->SetAnchorMin({1, 1});
+  corner->SetAnchorMax({1, 1});
+  corner->SetPivot({1, 1});
+  corner->GetWorldCorners(c);
+  EXPECT_NEAR(c[2].x * 2, 828, 1e-2f);
+  EXPECT_NEAR(c[2].y * 2, 1792, 1e-2f);
+  EXPECT_EQ(corner->AnchoredPosition(), Vector2(0, 0));
+}
+
 TEST_F(RectTransformTest, ScreenPointsTurnIntoLocalPointsAndBack) {
   engine::RectTransform& r = Box("Dial", {400, 800}, {200, 100});
   r.GetTransform().SetLocalEulerAngles({0, 0, 90});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/persistence/save_box.h"
 #include "common/pool/async_pooler.h"
 #include "common/util/settings.h"
@@ -23,7 +25,9 @@
 #include "gameplay/camera/update_camera_target.h"
 #include "gameplay/data/character_data.h"
 #include "gameplay/data/level_data.h"
+#include "gameplay/data/level_library.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/battle/air_battle_world.h"
 #include "support/test_world.h"
 
 namespace {
@@ -37,35 +41,25 @@ class BattleTest : public ::testing::Test {
   /// Boots the game at level `displayLevel` with a pool (the boot scene's, or one made here), and
   /// loads `scene`.
   void Load(const std::string& scene, int displayLevel = 1) {
-    world = std::make_unique<vantor::test::GameWorld>(1, save.Path());
-    ASSERT_TRUE(world->Booted());
-    Korvane::SaveBox box = Korvane::SaveBoxLoader::Load();
-    box.displayLevelIndex = displayLevel;
-    Korvane::SaveBoxLoader::Write(box);
-    if (Container().IsRegistered(typeid(AsyncPooler))) {
-      pooler = Zarnhold::Inject::ZarnInject::Locator()->Resolve<AsyncPooler>();
-    } else {
-      pooler = world->Engine().CreateObject("Pooler").AddComponent<AsyncPooler>();
-      Container().RegisterSingleton<AsyncPooler>(pooler.Get());
-    }
-    ASSERT_NE(world->Engine().Scenes().LoadScene(scene), nullptr);
-    master = world->Engine().FindFirst<BattleMaster>();
+    battle = std::make_unique<vantor::test::AirBattleWorld>(60, scene, displayLevel, beforeScene);
+    world = battle->world.get();
+    pooler = battle->pooler;
+    master = battle->master;
     ASSERT_TRUE(master);
-    world->Step();
   }
-  static Zarnhold::Inject::ZarnInjectContainer& Container() {
-    return *dynamic_cast<Zarnhold::Inject::ZarnInjectContainer*>(Zarnhold::Inject::ZarnInject::Container());
-  }
+  static Zarnhold::Inject::ZarnInjectContainer& Container() { return vantor::test::AirBattleWorld::Container(); }
   engine::Ref<CharacterMaster> Spawn() {
     GameManager::Instance()->CallEventLevelPrepare();
     world->Step(2);
     return master->player;
   }
 
-  vantor::test::TempDir save;
-  std::unique_ptr<vantor::test::GameWorld> world;
+  std::unique_ptr<vantor::test::AirBattleWorld> battle;
+  vantor::test::GameWorld* world = nullptr;
   engine::Ref<AsyncPooler> pooler;
   engine::Ref<BattleMaster> master;
+  /// Runs after the boot and before the level scene loads.
+  std::function<void(engine::Engine&)> beforeScene;
 };
 
 TEST_F(BattleTest, TheLevelsHubIsInjectedWhileItsSceneIsLoaded) {
@@ -103,15 +97,26 @@ TEST_F(BattleTest, PreparingTheLevelMakesThePlayersAircraftOnItsPath) {
   EXPECT_EQ(player->pathCreator.Get(), master->playerPath.Get());
   EXPECT_EQ(player->GetTransform().Parent(), master->playerContainer.Get());
   EXPECT_EQ(player->Owner().Layer(), 8);
-  // The aircraft points the camera states at itself.
+  // The aircraft points the camera states at itself; the gunner's views ride on its gun mount.
   auto cameras = world->Engine().FindFirst<Vantor::CameraController>();
-  for (auto state :
-       {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Bombing})
-    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform());
+  engine::Transform* mount = player->weaponSlots.at(0).weaponRotatorV.Get();
+  ASSERT_NE(mount, nullptr);
+  for (auto state : {Vantor::VirtualCameraName::Game, Vantor::VirtualCameraName::Shoot})
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow->Parent(), mount) << static_cast<int>(state);
+  for (auto state : {Vantor::VirtualCameraName::Wait, Vantor::VirtualCameraName::Bombing})
+    EXPECT_EQ(cameras->GetVirtualCamera(state)->follow.Get(), &player->GetTransform()) << static_cast<int>(state);
 }
 
 TEST_F(BattleTest, ARevivedBomberResumesBehindWhereItFellAndWhatHungOnItStays) {
-  Load("Level_Bombing_1", 2);
+  // The bombing run is not in the campaign's list yet: it is played as level 3 here.
+  beforeScene = [](engine::Engine& engine) {
+    auto library = Settings::GetReference<Vantor::LevelLibrary>();
+    auto bombing = engine.GetContent().Asset<Vantor::LevelData>("Level3");
+    ASSERT_TRUE(library && bombing);
+    library->levels.resize(2);
+    library->levels.push_back(bombing);
+  };
+  Load("Level_Bombing_1", 3);
   ASSERT_TRUE(master->levelData()->IsBombing());
   engine::Ref<CharacterMaster> old = Spawn();
   ASSERT_TRUE(old);

@@ -1,14 +1,18 @@
-// The game's debug commands run through the console on the shipped game: the level number, the
-// money (saved and of the level), every weapon opened, and the console's gesture switch made when
+// The game's debug commands run through the console on the shipped game: the level number (and
+// with it the level that the next load picks), the money (saved and of the level), every weapon opened, and the console's gesture switch made when
 // the commands are taken up.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 #include "common/persistence/save_box.h"
 #include "common/util/console_helper.h"
 #include "common/util/settings.h"
 #include "engine/debug/debug_console.h"
 #include "engine/scene/scene_manager.h"
+#include "gameplay/data/level_library.h"
 #include "gameplay/data/weapon_library.h"
 #include "gameplay/flow/game_manager.h"
 #include "support/test_world.h"
@@ -23,8 +27,17 @@ class DebugCheatsTest : public ::testing::Test {
 };
 
 TEST_F(DebugCheatsTest, TheLevelCheatSetsTheLevelNumberTheNextLoadChoosesBy) {
-  EXPECT_TRUE(engine::DebugConsole::Run("LevelCheat level=12"));
-  EXPECT_EQ(Korvane::SaveBoxLoader::Load().displayLevelIndex, 12);
+  auto library = Settings::GetReference<Vantor::LevelLibrary>();
+  ASSERT_TRUE(library);
+  // Level 12, or the last authored one while the campaign is shorter.
+  int level = static_cast<int>(std::min<size_t>(12, library->levels.size()));
+  ASSERT_GE(level, 2);
+  // A level load asks the library for the level of the shown number; a fresh save is at level 1.
+  EXPECT_EQ(library->GetCurrentLevelData().Get(), library->levels[0].Get());
+  EXPECT_TRUE(engine::DebugConsole::Run("LevelCheat level=" + std::to_string(level)));
+  EXPECT_EQ(Korvane::SaveBoxLoader::Load().displayLevelIndex, level);
+  EXPECT_EQ(library->GetCurrentLevelData().Get(), library->levels[static_cast<size_t>(level - 1)].Get());
+  EXPECT_NE(library->GetCurrentLevelData().Get(), library->levels[0].Get());
 }
 
 TEST_F(DebugCheatsTest, TheMoneyCheatPaysIntoThePurseAndTheLevel) {

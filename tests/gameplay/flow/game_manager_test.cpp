@@ -6,6 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "common/persistence/int_variable.h"
+#include "common/util/settings.h"
+#include "core/app/menu.h"
+#include "core/framework/zarn_engine.h"
+#include "engine/input/input.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "gameplay/data/creative_settings.h"
+#include "gameplay/flow/game_manager_companions.h"
+#include "screens/hud/in_game_controller.h"
+#include "screens/hud/in_game_view.h"
 #include "engine/storage/prefs.h"
 #include "services/publisher/publisher_sdk.h"
 #include "support/test_world.h"
@@ -116,6 +127,39 @@ TEST_F(GameManagerTest, LevelMoneyWrapsAt32Bits) {
   hub->CallEventMoneyChange(1);
   EXPECT_EQ(hub->levelMoney(), INT32_MIN);
   EXPECT_EQ(seen, 1);
+}
+
+TEST_F(GameManagerTest, TheCreativeKeyHidesAndShowsTheHudPanelsInTurn) {
+  vantor::test::GameWorld world(1, save.Path());
+  auto creatives = world.Engine().FindFirst<Vantor::GameManagerCreatives>();
+  auto settings = Settings::GetReference<Vantor::CreativeSettings>();
+  auto hud = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>()->Get<Vantor::InGameController>();
+  ASSERT_TRUE(creatives && settings && hud && hud->View() && hud->View()->settingsButton);
+  engine::SceneObject& settingsButton = hud->View()->settingsButton->Owner();
+  EXPECT_TRUE(settingsButton.IsActiveSelf());
+  engine::Input& input = world.Engine().GetInput();
+  for (bool expected : {true, false}) {
+    input.PressKey(settings->hideUIKey);
+    world.Step();
+    input.ReleaseKey(settings->hideUIKey);
+    world.Step();
+    EXPECT_EQ(creatives->CreativeMode(), expected);
+    EXPECT_EQ(settingsButton.IsActiveSelf(), !expected);
+  }
+}
+
+TEST_F(GameManagerTest, AnInactiveThemeLeavesTheScenesFogAndSky) {
+  vantor::test::GameWorld world(1, save.Path());
+  auto settings = Settings::GetReference<Vantor::CreativeSettings>();
+  ASSERT_TRUE(settings);
+  ASSERT_FALSE(settings->active);
+  engine::Color marker(0.1f, 0.2f, 0.3f, 1);
+  engine::RenderSettings::SetFogColor(marker);
+  // The theme step runs just before the first load request, inside the start of the game.
+  std::vector<engine::Color> fogAtLoad;
+  GameManager::Instance()->EventLoadLevel.Add([&](bool) { fogAtLoad.push_back(engine::RenderSettings::FogColor()); });
+  world.StepSeconds(1.2);
+  EXPECT_EQ(fogAtLoad, (std::vector<engine::Color>{marker}));
 }
 
 }  // namespace

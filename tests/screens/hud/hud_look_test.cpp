@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/host/offscreen_graphics.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
@@ -119,6 +121,10 @@ class HudLookTest : public ::testing::TestWithParam<Shape> {
     std::vector<uint8_t> rgba;
     engine::Vector2Int size;
     EXPECT_TRUE(graphics->ReadPixels(rgba, size));
+    return At(rgba, size, fx, fy);
+  }
+  /// A pixel of a frame already read back.
+  static Pixel At(const std::vector<uint8_t>& rgba, engine::Vector2Int size, float fx, float fy) {
     int x = std::min(size.x - 1, static_cast<int>(fx * static_cast<float>(size.x)));
     int y = std::min(size.y - 1, static_cast<int>(fy * static_cast<float>(size.y)));
     size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
@@ -220,6 +226,41 @@ TEST_P(HudLookTest, TheMissileButtonShowsItsReload) {
   Keep("hud_reload");
   EXPECT_GT(hud->View()->weaponButtonOverlay->FillAmount(), 0.6f);
   EXPECT_FALSE(hud->View()->weaponButton->Interactable());
+}
+
+TEST_P(HudLookTest, TheReadyMissileButtonThrowsSparksOverTheScreen) {
+  Korvane::UI::InGameView& v = *hud->View();
+  Box button = BoxOf(*v.weaponButton);
+  engine::Vector2 screen{static_cast<float>(GetParam().size.x), static_cast<float>(GetParam().size.y)};
+  // Warm yellow pixels in the ring round the button, where only sky was.
+  auto sparks = [&] {
+    std::vector<uint8_t> rgba;
+    engine::Vector2Int size;
+    EXPECT_TRUE(graphics->ReadPixels(rgba, size));
+    int n = 0;
+    engine::Vector2 c = button.Center();
+    float r = (button.hi.x - button.lo.x) * 0.5f;
+    for (int i = 0; i < 720; ++i) {
+      float a = static_cast<float>(i) * engine::kDeg2Rad * 0.5f;
+      for (float k : {1.1f, 1.25f, 1.4f}) {
+        engine::Vector2 p = c + engine::Vector2(std::cos(a), std::sin(a)) * r * k;
+        if (p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y) continue;
+        Pixel px = At(rgba, size, p.x / screen.x, p.y / screen.y);
+        if (px.r > 200 && px.g > 170 && px.b < 170) ++n;
+      }
+    }
+    return n;
+  };
+  int before = sparks();
+  hud->StartWeaponButtonCooldown(0.2f);
+  world.StepSeconds(0.2 + v.weaponButtonHighlightInterval + 0.3);
+  Keep("hud_highlight");
+  EXPECT_TRUE(v.weaponButtonHighlight->IsPlaying());
+  EXPECT_GT(sparks(), before + 10);
+  // Pressed, the sparks are called off and die away.
+  v.weaponButton->onClick.Raise();
+  world.StepSeconds(1);
+  EXPECT_LE(sparks(), before + 2);
 }
 
 }  // namespace

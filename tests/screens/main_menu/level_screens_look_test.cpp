@@ -211,7 +211,7 @@ TEST_P(LevelScreensLookTest, TheMainMenuLeavesTheSkyOpenAboveTheShop) {
   auto menu = world->screens.menu->Create<Vantor::MainMenuController>();
   world->WaitForVideo();
   world->SetDisplayLevel(5);
-  world->SetMoney(150);
+  world->SetMoney(70);  // the gun's next level (100) is a video offer, the aircraft's (50) is bought
   Settings::GetReference<Vantor::CharacterData>()->upgrades->Upgrade(0);
   menu->Show();
   world->StepSeconds(0.6);
@@ -220,7 +220,9 @@ TEST_P(LevelScreensLookTest, TheMainMenuLeavesTheSkyOpenAboveTheShop) {
   std::vector<Box> controls{BoxOf(v.playButton), BoxOf(v.settingsButton)};
   for (auto& entry : v.upgradeButtons) controls.push_back(BoxOf(entry->button));
   ExpectControls(controls);
-  std::vector<Box> blocks{BoxOf(v.playButton), BoxOf(v.settingsButton), BoxOf(v.levelText)};
+  engine::Ref<engine::Transform> money(v.Owner().GetTransform().Find("SafeArea/MoneyPanel"));
+  ExpectOnScreen(BoxOf(money));
+  std::vector<Box> blocks{BoxOf(v.playButton), BoxOf(v.settingsButton), BoxOf(v.levelText), BoxOf(money)};
   for (auto& entry : v.upgradeButtons) blocks.push_back(BoxOf(entry));
   ExpectApart(blocks);
   // Between the level banner and the play button the game shows through.

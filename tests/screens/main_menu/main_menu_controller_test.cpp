@@ -18,6 +18,9 @@
 #include "screens/main_menu/button_ads_preloader.h"
 #include "screens/main_menu/level_screens_world.h"
 #include "screens/main_menu/main_menu_view.h"
+#include "screens/medals/flying_label.h"
+#include "screens/medals/flying_label_controller.h"
+#include "screens/medals/flying_label_view.h"
 #include "screens/main_menu/upgrade_button.h"
 #include "screens/pause/pause_controller.h"
 #include "screens/pause/pause_view.h"
@@ -58,6 +61,7 @@ class MainMenu : public ::testing::Test {
   vantor::test::QuietLog log;
   vantor::test::LevelScreensWorld world;
   std::shared_ptr<Korvane::UI::PauseController> pause = world.screens.menu->Create<Korvane::UI::PauseController>();
+  std::shared_ptr<Vantor::FlyingLabelController> labels = world.screens.menu->Create<Vantor::FlyingLabelController>();
   std::shared_ptr<MainMenuController> menu = world.screens.menu->Create<MainMenuController>();
   engine::Ref<Vantor::UpgradeData> upgrades;
   int plays = 0;
@@ -238,8 +242,16 @@ TEST_F(MainMenu, TheGuardHoldsAnOfferWithASpinnerUntilAVideoIsReady) {
   ASSERT_TRUE(guard.Preloader());
   EXPECT_FALSE(Entry(0).upgradePriceText->Owner().IsActiveSelf());
   EXPECT_FALSE(AdShown(0));
-  Buy(0);  // a press on the held button does nothing
+  Buy(0);  // a press on the held button buys nothing: it floats a hint over the button
   EXPECT_TRUE(world.Calls("ShowRewardedVideo").empty());
+  std::vector<engine::Ref<Vantor::FlyingLabel>> hints;
+  for (auto& label : labels->View()->Pool("over_all"))
+    if (label->canvasGroup->Owner().IsActiveInHierarchy()) hints.push_back(label);
+  ASSERT_EQ(hints.size(), 1u);
+  EXPECT_EQ(hints[0]->labelText->text, "Ads Not Ready");
+  engine::Vector3 over = Entry(0).button->GetTransform().Position();
+  EXPECT_NEAR(hints[0]->canvasGroup->GetTransform().Position().x, over.x, 1);
+  EXPECT_NEAR(hints[0]->canvasGroup->GetTransform().Position().y, over.y + 0.5f, 1);
 
   world.WaitForVideo();
   world.StepSeconds(0.1);

@@ -69,6 +69,12 @@ class ScreenPointerTest : public ::testing::Test {
     scaler->uiScaleMode = engine::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = pixelsPerUnit;
   }
+  /// A new marker of `target`, after its first camera updates.
+  engine::Ref<ScreenPointer> MarkTarget(engine::Transform& target) {
+    manager->CreatePointer(target);
+    world.Step(2);
+    return manager->Find(target);
+  }
   static engine::Vector2 SizeOf(const ScreenPointer& p) { return engine::RectTransform::Of(p.Owner())->SizeDelta(); }
 
   vantor::test::HudContent content;
@@ -109,6 +115,53 @@ TEST_F(ScreenPointerTest, ATargetOffTheLeftPinsItsArrowAndLightsTheLeftEdge) {
   EXPECT_TRUE(manager->Pointers().empty());
 }
 
+TEST_F(ScreenPointerTest, AMarkerSitsOverATargetInViewAndIsClampedToTheScreensEdgesOtherwise) {
+  // Only the left and right edges turn a marker into an arrow; above or below, it slides along
+  // the top or bottom edge over its target's column.
+  struct Case {
+    const char* name;
+    engine::Vector3 at;
+    int side;
+    bool clampX, clampY;
+    float x, y;  // screen pixels, where clamped
+  } cases[] = {
+      {"in view", {1.5f, -2, kDepth}, 1, false, false, 0, 0},
+      {"far left", {-60, 1, kDepth}, 0, true, false, 0, 0},
+      {"far right", {60, -1, kDepth}, 2, true, false, kWidth, 0},
+      {"above", {0.5f, 40, kDepth}, 1, false, true, 0, kHeight},
+      {"below", {-0.5f, -40, kDepth}, 1, false, true, 0, 0},
+      {"above and right", {60, 80, kDepth}, 2, true, true, kWidth, kHeight},
+      {"below and left", {-60, -80, kDepth}, 0, true, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::Transform& target = Target(c.at);
+    engine::Ref<ScreenPointer> pointer = MarkTarget(target);
+    ASSERT_TRUE(pointer);
+    engine::Vector3 projected = camera->WorldToScreenPoint(c.at);
+    engine::Vector3 at = pointer->GetTransform().Position();
+    EXPECT_EQ(pointer->CurrentSide(), c.side);
+    EXPECT_NEAR(at.x, c.clampX ? c.x : projected.x, 0.01f);
+    EXPECT_NEAR(at.y, c.clampY ? c.y : projected.y, 0.01f);
+    EXPECT_FLOAT_EQ(at.z, 0);
+    if (!c.clampX && !c.clampY) {
+      // Truly on screen, over its target.
+      EXPECT_GT(at.x, 0);
+      EXPECT_LT(at.x, kWidth);
+      EXPECT_GT(at.y, 0);
+      EXPECT_LT(at.y, kHeight);
+    }
+    // It follows the target when the target comes into view.
+    target.SetPosition({0, 0, kDepth});
+    world.Step(2);
+    EXPECT_NEAR(pointer->GetTransform().Position().x, kWidth / 2, 0.5f);
+    EXPECT_NEAR(pointer->GetTransform().Position().y, kHeight / 2, 0.5f);
+    EXPECT_EQ(pointer->CurrentSide(), 1);
+    manager->DeletePointer(target);
+    engine::Destroy(&target.Owner());
+  }
+}
+
 TEST_F(ScreenPointerTest, AMeshTargetsMarkerTakesItsProjectedSizeWithinTheLimits) {
   struct Case {
     float pixelsPerUnit;
@@ -119,9 +172,7 @@ TEST_F(ScreenPointerTest, AMeshTargetsMarkerTakesItsProjectedSizeWithinTheLimits
     SCOPED_TRACE(c.projected.x);
     PixelsPerUnit(c.pixelsPerUnit);
     engine::Transform& target = MeshTarget(c.projected);
-    manager->CreatePointer(target);
-    world.Step(2);
-    engine::Ref<ScreenPointer> pointer = manager->Find(target);
+    engine::Ref<ScreenPointer> pointer = MarkTarget(target);
     ASSERT_TRUE(pointer);
     EXPECT_EQ(pointer->CurrentSide(), 1);
     EXPECT_EQ(pointer->image->sprite, pointer->targetSprite);

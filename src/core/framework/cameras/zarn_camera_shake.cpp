@@ -118,9 +118,8 @@ void ZarnCameraShake::OnDisable() {
     rig->EventCameraUpdated.Remove(this, &ZarnCameraShake::ApplyPendingOffsets);
   ShakerRegistry& registry = Registry();
   std::erase_if(registry.enabled, [&](const engine::Ref<ZarnCameraShake>& s) { return !s || s.Get() == this; });
-  // A disabled shaker is no longer current: the most recent of those still enabled takes over.
-  if (registry.current.Get() == this || !registry.current)
-    registry.current = registry.enabled.empty() ? engine::Ref<ZarnCameraShake>() : registry.enabled.back();
+  // `current` stays as it is: the shaker enabled last remains current until another is enabled
+  // (and none once it is destroyed).
   // The engine has stopped the shake routines, which will not end their shakes: end them here, so
   // that no camera keeps a bent view.
   for (auto& [id, entry] : _entries) {
@@ -166,7 +165,8 @@ void ZarnCameraShake::Shake(ShakeType aShakeType, int32_t aNumShakes, Vector3 aS
 }
 
 void ZarnCameraShake::ShakeWith(const Parameters& p) {
-  if (cameras.empty()) return;
+  // A disabled shaker (still current until another is enabled) runs no shake routines.
+  if (cameras.empty() || !IsActiveAndEnabled()) return;
   // One seed for every camera of this shake, so that they move alike.
   Vector3 seed = engine::Engine::Current().GetRandom().InsideUnitSphere();
   std::vector<engine::Ref<engine::Camera>> targets = cameras;

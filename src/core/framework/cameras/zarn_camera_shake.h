@@ -5,7 +5,7 @@
 // are applied after the camera rig has moved the camera, so the shake rides on the rig's picture;
 // when the last shake of a camera ends (or is cancelled, or the shaker is disabled) the camera goes
 // back to its own view and pose. The game reaches the shaker through `Current()`, the one most
-// recently enabled and still enabled.
+// recently enabled (also while it is disabled, until it is destroyed).
 
 #include <cstdint>
 #include <functional>
@@ -51,7 +51,7 @@ class ZarnCameraShake : public engine::Component {
   static constexpr float MIN_SHAKE_VALUE = 0.001f;
   static constexpr float MIN_ROTATION_VALUE = 0.001f;
 
-  /// The shaker most recently enabled that is still enabled; none without one.
+  /// The shaker most recently enabled, whether or not it is still enabled; none once it is destroyed.
   static engine::Ref<ZarnCameraShake> Current();
   /// The enabled shakers, in the order they were enabled.
   static std::vector<engine::Ref<ZarnCameraShake>> GetComponents();

@@ -26,9 +26,12 @@ void ZarnFsmAgent::OnCreate() {
     }
   }
   for (const auto& item : items) {
+    // A state that cannot be made keeps its place as an empty slot, so that the preset's indices
+    // (its transitions, and the callers' PerformState) still name the states they were written for.
     if (!item.templateObject) {
       ADebug::Assert(true, "The state `" + item.name + "` of " + finiteStateMachinePreset->Name() + " has no template");
-      continue;  // a state that cannot be made is left out
+      _states.emplace_back();
+      continue;
     }
     engine::SceneObject& clone = engine::Instantiate(*item.templateObject, &GetTransform(), true);
     clone.SetName(item.name);
@@ -36,6 +39,7 @@ void ZarnFsmAgent::OnCreate() {
     if (!state) {
       ADebug::Assert(true, "The state object `" + clone.Name() + "` has no ZarnFsmState");
       engine::Destroy(&clone);
+      _states.emplace_back();
       continue;
     }
     state->Create(Owner());
@@ -95,7 +99,7 @@ void ZarnFsmAgent::RemoveState(ZarnFsmState& state) {
 
 void ZarnFsmAgent::AddTransition(int from, int to) {
   if (debugLog && ContainsTransition(from, to))
-    ADebug::Warning("Transition from `" + NameOf(from) + "` to `" + NameOf(to) + "` already exists!");
+    ADebug::Warning("Transition from `" + NameOf(from) + "` to `" + NameOf(to) + " already exists!");
   _transitions.push_back({from, to});
 }
 

@@ -53,38 +53,40 @@ std::shared_ptr<ZarnTaskManager> ZarnTaskManager::Do(bool aIsCycled) {
   return std::make_shared<ZarnTaskManager>(aIsCycled);
 }
 
-ZarnTaskManager& ZarnTaskManager::Task(std::function<bool()> aProcess, bool aIgnoreCycle) {
-  if (!aProcess) throw std::invalid_argument("a task needs a callback");
-  _queue.push_back(std::make_shared<ZarnTask>(std::move(aProcess), aIgnoreCycle));
+ZarnTaskManager& ZarnTaskManager::Append(std::shared_ptr<ITask> aTask) {
+  _queue.push_back(std::move(aTask));
   Start();
   return *this;
+}
+
+ZarnTaskManager& ZarnTaskManager::Task(std::function<bool()> aProcess, bool aIgnoreCycle) {
+  if (!aProcess) throw std::invalid_argument("a task needs a callback");
+  return Append(std::make_shared<ZarnTask<>>(std::move(aProcess), aIgnoreCycle));
 }
 
 ZarnTaskManager& ZarnTaskManager::InstantTask(std::function<void()> aProcess, bool aIgnoreCycle) {
   if (!aProcess) throw std::invalid_argument("an instant task needs a callback");
-  _queue.push_back(std::make_shared<ZarnInstantTask>(std::move(aProcess), aIgnoreCycle));
-  Start();
-  return *this;
+  return Append(std::make_shared<ZarnInstantTask<>>(std::move(aProcess), aIgnoreCycle));
 }
 
 ZarnTaskManager& ZarnTaskManager::UrgentTask(std::function<bool()> aProcess, bool aIgnoreCycle) {
   if (!aProcess) throw std::invalid_argument("a task needs a callback");
-  _queue.insert(_queue.begin(), std::make_shared<ZarnTask>(std::move(aProcess), aIgnoreCycle));
+  _queue.insert(_queue.begin(), std::make_shared<ZarnTask<>>(std::move(aProcess), aIgnoreCycle));
   Start();
   return *this;
 }
 
 ZarnTaskManager& ZarnTaskManager::UrgentInstantTask(std::function<void()> aProcess, bool aIgnoreCycle) {
   if (!aProcess) throw std::invalid_argument("an instant task needs a callback");
-  _queue.insert(_queue.begin(), std::make_shared<ZarnInstantTask>(std::move(aProcess), aIgnoreCycle));
+  _queue.insert(_queue.begin(), std::make_shared<ZarnInstantTask<>>(std::move(aProcess), aIgnoreCycle));
   Start();
   return *this;
 }
 
 /// A delay step: its own type so that leaving it early resets the queue's counter.
-class DelayTask : public ZarnTask {
+class DelayTask : public ZarnTask<> {
  public:
-  using ZarnTask::ZarnTask;
+  using ZarnTask<>::ZarnTask;
 };
 
 std::shared_ptr<ITask> ZarnTaskManager::MakeDelay(float time, bool ignoreCycle) {

@@ -26,8 +26,14 @@ class ITask {
   virtual void Release() = 0;
 };
 
-/// A callback called each frame until it returns true; arguments are bound when the task is made.
-class ZarnTask : public ITask {
+template <class... A>
+class ZarnTask;
+template <class... A>
+class ZarnInstantTask;
+
+/// A callback called each frame until it returns true.
+template <>
+class ZarnTask<> : public ITask {
  public:
   ZarnTask(std::function<bool()> process, bool ignoreCycle) : _process(std::move(process)), _ignoreCycle(ignoreCycle) {}
   bool IgnoreCycle() const override { return _ignoreCycle; }
@@ -44,8 +50,39 @@ class ZarnTask : public ITask {
   bool _ignoreCycle;
 };
 
+/// The same with up to five stored arguments, passed to the callback on each call.
+template <class... A>
+class ZarnTask : public ITask {
+  static_assert(sizeof...(A) <= 5, "a task stores at most five arguments");
+
+ public:
+  ZarnTask(std::function<bool(A...)> process, bool ignoreCycle) : _process(std::move(process)), _ignoreCycle(ignoreCycle) {}
+  bool IgnoreCycle() const override { return _ignoreCycle; }
+  void SetIgnoreCycle(bool ignore) override { _ignoreCycle = ignore; }
+  bool Execute() override { return _process ? std::apply(_process, _arguments) : true; }
+  /// Drops the callback and the stored arguments.
+  void Release() override {
+    _process = nullptr;
+    _arguments = {};
+  }
+  ZarnTask& SetProcess(std::function<bool(A...)> p) {
+    _process = std::move(p);
+    return *this;
+  }
+  ZarnTask& SetArguments(A... aArgs) {
+    _arguments = std::tuple<A...>(std::move(aArgs)...);
+    return *this;
+  }
+
+ private:
+  std::function<bool(A...)> _process;
+  std::tuple<A...> _arguments;  // the first to the fifth argument
+  bool _ignoreCycle;
+};
+
 /// A callback called once.
-class ZarnInstantTask : public ITask {
+template <>
+class ZarnInstantTask<> : public ITask {
  public:
   ZarnInstantTask(std::function<void()> process, bool ignoreCycle) : _process(std::move(process)), _ignoreCycle(ignoreCycle) {}
   bool IgnoreCycle() const override { return _ignoreCycle; }
@@ -55,9 +92,46 @@ class ZarnInstantTask : public ITask {
     return true;
   }
   void Release() override { _process = nullptr; }
+  ZarnInstantTask& SetProcess(std::function<void()> p) {
+    _process = std::move(p);
+    return *this;
+  }
 
  private:
   std::function<void()> _process;
+  bool _ignoreCycle;
+};
+
+/// The same with up to five stored arguments.
+template <class... A>
+class ZarnInstantTask : public ITask {
+  static_assert(sizeof...(A) <= 5, "a task stores at most five arguments");
+
+ public:
+  ZarnInstantTask(std::function<void(A...)> process, bool ignoreCycle)
+      : _process(std::move(process)), _ignoreCycle(ignoreCycle) {}
+  bool IgnoreCycle() const override { return _ignoreCycle; }
+  void SetIgnoreCycle(bool ignore) override { _ignoreCycle = ignore; }
+  bool Execute() override {
+    if (_process) std::apply(_process, _arguments);
+    return true;
+  }
+  void Release() override {
+    _process = nullptr;
+    _arguments = {};
+  }
+  ZarnInstantTask& SetProcess(std::function<void(A...)> p) {
+    _process = std::move(p);
+    return *this;
+  }
+  ZarnInstantTask& SetArguments(A... aArgs) {
+    _arguments = std::tuple<A...>(std::move(aArgs)...);
+    return *this;
+  }
+
+ private:
+  std::function<void(A...)> _process;
+  std::tuple<A...> _arguments;
   bool _ignoreCycle;
 };
 
@@ -74,14 +148,18 @@ class ZarnTaskManager : public std::enable_shared_from_this<ZarnTaskManager> {
   ZarnTaskManager& InstantTask(std::function<void()> aProcess, bool aIgnoreCycle = false);
   ZarnTaskManager& UrgentTask(std::function<bool()> aProcess, bool aIgnoreCycle = false);
   ZarnTaskManager& UrgentInstantTask(std::function<void()> aProcess, bool aIgnoreCycle = false);
-  /// The same with stored arguments: `Task(f, a1, ..., aIgnoreCycle)` is written `TaskWith(f, args...)`.
+  /// The same with up to five arguments stored now and passed on each call.
   template <class F, class... A>
   ZarnTaskManager& TaskWith(F f, A... args) {
-    return Task([f = std::move(f), t = std::make_tuple(std::move(args)...)]() mutable { return std::apply(f, t); });
+    auto task = std::make_shared<ZarnTask<A...>>(std::function<bool(A...)>(std::move(f)), false);
+    task->SetArguments(std::move(args)...);
+    return Append(std::move(task));
   }
   template <class F, class... A>
   ZarnTaskManager& InstantTaskWith(F f, A... args) {
-    return InstantTask([f = std::move(f), t = std::make_tuple(std::move(args)...)]() mutable { std::apply(f, t); });
+    auto task = std::make_shared<ZarnInstantTask<A...>>(std::function<void(A...)>(std::move(f)), false);
+    task->SetArguments(std::move(args)...);
+    return Append(std::move(task));
   }
   ZarnTaskManager& Delay(float aTime, bool aIgnoreCycle = false);
   ZarnTaskManager& UrgentDelay(float aTime, bool aIgnoreCycle = false);
@@ -106,6 +184,8 @@ class ZarnTaskManager : public std::enable_shared_from_this<ZarnTaskManager> {
   explicit ZarnTaskManager(bool cycled) : _isCycled(cycled) {}
 
  private:
+  /// Queues a step at the end and starts the queue.
+  ZarnTaskManager& Append(std::shared_ptr<ITask> aTask);
   std::shared_ptr<ITask> MakeDelay(float time, bool ignoreCycle);
   void NextTask(bool aIgnoreCycle);
   void LeaveCurrent();

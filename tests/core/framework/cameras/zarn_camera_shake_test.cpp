@@ -1,7 +1,7 @@
 // The framework's camera shake: counts, events and blends of shakes on one camera, the stop rules
 // and the decay, the time scale, the view bent after the rig has placed the camera, the camera given
 // back its own view and pose at every way out (end, cancel, blend-out, disable), and the current
-// shaker following enable and disable.
+// shaker: the one enabled last, until it is destroyed.
 
 #include "core/framework/cameras/zarn_camera_shake.h"
 
@@ -80,14 +80,19 @@ TEST_F(ZarnCameraShakeTest, TheShakerTakesItsOwnCameraAndIsCurrentWhileEnabled) 
   EXPECT_EQ(ZarnCameraShake::Current().Get(), second.Get());
   EXPECT_EQ(ZarnCameraShake::GetComponents().size(), 2u);
   second->SetEnabled(false);
-  EXPECT_EQ(ZarnCameraShake::Current().Get(), shaker) << "a disabled shaker hands over to the one still enabled";
+  EXPECT_EQ(ZarnCameraShake::Current().Get(), second.Get()) << "the shaker enabled last stays current";
+  EXPECT_EQ(ZarnCameraShake::GetComponents().size(), 1u);
+  second->Shake();  // a disabled shaker shakes nothing, and says nothing about it
+  EXPECT_FALSE(second->IsShaking());
   shaker->SetEnabled(false);
-  EXPECT_FALSE(ZarnCameraShake::Current());
+  EXPECT_EQ(ZarnCameraShake::Current().Get(), second.Get());
   EXPECT_TRUE(ZarnCameraShake::GetComponents().empty());
   world.Engine().Destroy(&other);
   world.Step();
+  EXPECT_FALSE(ZarnCameraShake::Current()) << "none once the current shaker is destroyed";
   shaker->SetEnabled(true);
   EXPECT_EQ(ZarnCameraShake::Current().Get(), shaker);
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Warning, "Routine couldn't be started"));
 
   camera->SetEnabled(false);
   auto lonely = world.Make("Lonely").AddComponent<ZarnCameraShake>();
