@@ -5,7 +5,8 @@
 #      first frame from launch; the frame rate and intervals. bench/render/frame_probe.c counts the
 #      frames (LD_PRELOAD) and ends each run after SECONDS.
 #   2. build/vantor-playtest --window, unthrottled: the whole frame (its frameMs includes the swap).
-#   3. The headless idle frame: vantor-playtest over 600 and 36000 frames, the difference a frame.
+#   3. Headless: the idle pilot over 600 and 36000 frames, the difference a frame; the ace's whole
+#      level 1 (a fight) against real time, from the summary's mean step.
 #   4. build/vantor_bench BM_BackdropFrame: offscreen, the loading screen and the 3D alone by each
 #      antialiasing (VANTOR_BENCH_PICTURES=DIR also writes their pictures).
 # Usage: tools/render_bench.sh [--runs N] [--seconds S] [--against DIR]
@@ -73,22 +74,26 @@ for i in $(seq "$runs"); do
   done
 done
 
-echo "== 3. headless idle frame: vantor-playtest, (36000 frames - 600 frames) / 35400 =="
+echo "== 3. headless: the idle pilot's frame, (36000 frames - 600 frames) / 35400; the ace's whole level 1, a fight in it =="
+measure() {  # wall and CPU microseconds of one headless run of build $1 with options $2...
+  local b=$1 t0 t1
+  shift
+  t0=$(date +%s%N)
+  /usr/bin/time -f "%U %S" -o "$work/headless.time" "$b/vantor-playtest" "$@" --content "$root/content" >"$work/headless.out" 2>/dev/null
+  t1=$(date +%s%N)
+  echo "$(( (t1 - t0) / 1000 )) $(awk '{print ($1 + $2) * 1000000}' "$work/headless.time")"
+}
 for i in $(seq "$runs"); do
   for b in "${builds[@]}"; do
     printf '%-40s ' "${b#"$root"/}"
-    measure() {
-      local t0 t1
-      t0=$(date +%s%N)
-      /usr/bin/time -f "%U %S" -o "$work/idle.time" "$b/vantor-playtest" --frames "$1" --content "$root/content" >/dev/null 2>&1
-      t1=$(date +%s%N)
-      echo "$(( (t1 - t0) / 1000 )) $(awk '{print ($1 + $2) * 1000000}' "$work/idle.time")"
-    }
-    read -r w1 c1 <<<"$(measure 600)"
-    read -r w2 c2 <<<"$(measure 36000)"
-    awk -v w1="$w1" -v c1="$c1" -v w2="$w2" -v c2="$c2" 'BEGIN {
-      printf "wall %.1f us a frame, cpu %.1f us a frame, 36000 frames (600 virtual s) in %.2f s: %.0fx real time\n",
-        (w2 - w1) / 35400, (c2 - c1) / 35400, w2 / 1e6, 600 / (w2 / 1e6) }'
+    read -r w1 c1 <<<"$(measure "$b" --pilot idle --frames 600)"
+    read -r w2 c2 <<<"$(measure "$b" --pilot idle --frames 36000)"
+    read -r w3 c3 <<<"$(measure "$b" --pilot ace --levels 1 --seed 1)"
+    level=$(tail -n 1 "$work/headless.out" | python3 -c 'import json,sys; s=json.load(sys.stdin); print(s["frames"], s["gameSeconds"], s["frameMs"]["mean"])')
+    read -r f3 g3 m3 <<<"$level"
+    awk -v w1="$w1" -v c1="$c1" -v w2="$w2" -v c2="$c2" -v w3="$w3" -v f3="$f3" -v g3="$g3" -v m3="$m3" 'BEGIN {
+      printf "idle: wall %.1f us a frame, cpu %.1f us a frame, %.0fx real time | level 1 (ace): %d frames, %.1f game s in %.2f s wall with the boot; step mean %.1f us, %.0fx real time\n",
+        (w2 - w1) / 35400, (c2 - c1) / 35400, 590 / ((w2 - w1) / 1e6), f3, g3, w3 / 1e6, m3 * 1000, (1000 / 60) / m3 }'
   done
 done
 
