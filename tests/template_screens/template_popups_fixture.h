@@ -14,9 +14,9 @@
 
 namespace vantor::test {
 
-class TemplatePopupsTest : public TemplateScreensTest {
- protected:
-  using TemplateScreensTest::TemplateScreensTest;
+class TemplatePopupsWorld : public TemplateScreensWorld {
+ public:
+  using TemplateScreensWorld::TemplateScreensWorld;
 
   /// A finger down and up over the component's object, one frame each.
   void Tap(const engine::Component& aTarget, int aFinger = 0) {
@@ -44,6 +44,11 @@ class TemplatePopupsTest : public TemplateScreensTest {
     o.SetActive(false);
     container->RegisterSingleton<Korvane::LevelManager>(o.AddComponent<Korvane::LevelManager>().Get());
   }
+};
+
+class TemplatePopupsTest : public ::testing::Test, public TemplatePopupsWorld {
+ protected:
+  void SetUp() override {}
 };
 
 }  // namespace vantor::test

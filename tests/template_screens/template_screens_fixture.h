@@ -30,11 +30,12 @@ class FrameworkTicker : public engine::Component {
   void Update() override { Zarnhold::Core::ZarnEngine::Execute(); }
 };
 
-class TemplateScreensTest : public ::testing::Test {
- protected:
-  explicit TemplateScreensTest(const std::filesystem::path& content = ShippedContent()) : world(content) {}
-
-  void SetUp() override {
+/// The world itself, for a test that needs more than one in turn (a restart over the same save).
+class TemplateScreensWorld {
+ public:
+  explicit TemplateScreensWorld(const std::filesystem::path& content = ShippedContent(),
+                                const std::filesystem::path& save = {})
+      : world(content, 1, save) {
     engine::Types::Register<FrameworkTicker>();
     engine::SceneObject& r = world.Make("UI Root");
     root = r.AddComponent<engine::UIRoot>().Get();
@@ -74,6 +75,13 @@ class TemplateScreensTest : public ::testing::Test {
   engine::Camera* camera = nullptr;
   std::shared_ptr<Zarnhold::Inject::ZarnInjectContainer> container;
   std::shared_ptr<Korvane::Menu> menu;
+};
+
+class TemplateScreensTest : public ::testing::Test, public TemplateScreensWorld {
+ protected:
+  explicit TemplateScreensTest(const std::filesystem::path& content = ShippedContent())
+      : TemplateScreensWorld(content) {}
+  void SetUp() override {}
 };
 
 }  // namespace vantor::test

@@ -77,6 +77,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   app.add_option("--save", o.save, "save folder (default: a fresh temporary one, removed afterwards)");
   app.add_option("--content", o.content, "content folder (default: the shipped one)");
   app.add_option("--shots", o.shots, "folder for a PNG of each screen as it settles and of every 2 s of play");
+  app.add_option("--gallery", o.gallery,
+                 "instead of playing, a PNG of every screen and popup at four screen shapes in this folder");
   app.add_option("--size", size, "screen size WxH in pixels, each 64 to 8192 (default 414x896)");
   app.add_flag("--window", o.window, "draw every frame in a real window, unthrottled");
   app.add_option("--ads", o.ads, "rewarded videos are watched to the end, closed early, or never load")

@@ -27,6 +27,7 @@ struct Options {
   std::string save;
   std::string content;
   std::string shots;
+  std::string gallery;
   bool window = false;
   std::string ads = "reward";
   std::vector<std::string> console;

@@ -24,6 +24,7 @@
 #include "engine/render/render_module.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/prefs.h"
+#include "gallery.h"
 #include "game_types.h"
 #include "idle_pilot.h"
 #include "level_watch.h"
@@ -85,6 +86,13 @@ int main(int argc, char** argv) {
   bool tempSave = o.save.empty();
   std::filesystem::path save = tempSave ? MakeTempSave() : std::filesystem::path(o.save);
   std::error_code ec;
+  if (!o.gallery.empty()) {
+    std::filesystem::create_directories(save, ec);
+    RegisterGameTypes();
+    int code = vantor::playtest::RunGallery({o.gallery, content, save, o.seed, o.fps});
+    if (tempSave) std::filesystem::remove_all(save, ec);
+    return code;
+  }
 
   RegisterGameTypes();  // before the engine reads content, which names these types
   int exitCode = 0;

@@ -28,30 +28,30 @@ engine::Vector3 PopupAnimator::TopHiddenPlace(const engine::Widget& aView, const
 }
 
 void PopupAnimator::Kill() {
-  for (engine::Tween* t : {&_backgroundAlpha, &_popupAlpha, &_popupScale, &_topAlpha, &_topPosition}) t->Kill();
+  for (engine::Tween* t : {&_tweenBgAlpha, &_tweenPopupAlpha, &_tweenPopupScale, &_tweenTopAlpha, &_tweenTopPosition}) t->Kill();
 }
 
 void PopupAnimator::Show(UIElement& aView, const PopupTiming& aTiming) {
   Kill();
   bool u = aTiming.unscaled;
   if (background)
-    _backgroundAlpha = WidgetTweenExtension::DoAlpha(*background, 0, aTiming.backgroundAlpha, kFade)
+    _tweenBgAlpha = WidgetTweenExtension::DoAlpha(*background, 0, aTiming.backgroundAlpha, kFade)
                            .SetEase(Ease::OutSine)
                            .SetUnscaled(u);
   if (popup) {
-    _popupAlpha = WidgetTweenExtension::DoAlpha(*popup, 0, 1, kFade)
+    _tweenPopupAlpha = WidgetTweenExtension::DoAlpha(*popup, 0, 1, kFade)
                       .SetDelay(aTiming.showDelay)
                       .SetEase(Ease::OutSine)
                       .SetUnscaled(u);
-    _popupScale = WidgetTweenExtension::DoScale(*popup, engine::Vector3(kPopupStartScale), engine::Vector3(1), kFade)
+    _tweenPopupScale = WidgetTweenExtension::DoScale(*popup, engine::Vector3(kPopupStartScale), engine::Vector3(1), kFade)
                       .SetDelay(aTiming.showDelay)
                       .SetEase(Ease::OutBack)
                       .SetUnscaled(u);
   }
   engine::Ref<engine::Widget> view = aView.Widget();
   if (top && view) {
-    _topAlpha = WidgetTweenExtension::DoAlpha(*top, 0, 1, kSlide).SetDelay(kFade).SetEase(Ease::OutSine).SetUnscaled(u);
-    _topPosition =
+    _tweenTopAlpha = WidgetTweenExtension::DoAlpha(*top, 0, 1, kSlide).SetDelay(kFade).SetEase(Ease::OutSine).SetUnscaled(u);
+    _tweenTopPosition =
         WidgetTweenExtension::DoPosition(*top, TopHiddenPlace(*view, *top), TopRestingPlace(*view, *top), kSlide)
             .SetEase(Ease::OutCubic)
             .SetUnscaled(u);
@@ -69,18 +69,18 @@ void PopupAnimator::Hide(UIElement& aView, const PopupTiming& aTiming) {
   engine::Ref<engine::Widget> view = aView.Widget();
   bool lastIsTop = top && view;
   if (background) {
-    _backgroundAlpha =
+    _tweenBgAlpha =
         WidgetTweenExtension::DoAlpha(*background, 0, kFade).SetDelay(d).SetEase(Ease::InSine).SetUnscaled(u);
-    if (!lastIsTop && aTiming.deactivateWithoutTop) _backgroundAlpha.OnComplete(deactivate);
+    if (!lastIsTop && aTiming.deactivateWithoutTop) _tweenBgAlpha.OnComplete(deactivate);
   }
   if (popup) {
-    _popupAlpha = WidgetTweenExtension::DoAlpha(*popup, 0, kFade).SetEase(Ease::OutSine).SetUnscaled(u);
-    _popupScale =
+    _tweenPopupAlpha = WidgetTweenExtension::DoAlpha(*popup, 0, kFade).SetEase(Ease::OutSine).SetUnscaled(u);
+    _tweenPopupScale =
         WidgetTweenExtension::DoScale(*popup, engine::Vector3(kPopupStartScale), kFade).SetEase(Ease::InSine).SetUnscaled(u);
   }
   if (lastIsTop) {
-    _topAlpha = WidgetTweenExtension::DoAlpha(*top, 0, kFade).SetDelay(d).SetEase(Ease::InSine).SetUnscaled(u);
-    _topPosition = WidgetTweenExtension::DoPosition(*top, TopHiddenPlace(*view, *top), kSlide)
+    _tweenTopAlpha = WidgetTweenExtension::DoAlpha(*top, 0, kFade).SetDelay(d).SetEase(Ease::InSine).SetUnscaled(u);
+    _tweenTopPosition = WidgetTweenExtension::DoPosition(*top, TopHiddenPlace(*view, *top), kSlide)
                        .SetDelay(d)
                        .SetEase(Ease::InCubic)
                        .SetUnscaled(u)

@@ -55,7 +55,7 @@ class PopupAnimator {
   static void ShowButton(UIButtonTrigger& aButton, bool aShow, engine::Tween& aHandle, bool aUnscaled = false);
 
  private:
-  engine::Tween _backgroundAlpha, _popupAlpha, _popupScale, _topAlpha, _topPosition;
+  engine::Tween _tweenBgAlpha, _tweenPopupAlpha, _tweenPopupScale, _tweenTopAlpha, _tweenTopPosition;
 };
 
 }  // namespace Korvane
