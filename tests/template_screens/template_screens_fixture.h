@@ -1,8 +1,9 @@
 #pragma once
 // A headless world over the shipped content set up as the boot scene sets up the template screens:
 // a UI root 1792 units tall (on a 414 x 896 screen a unit is half a pixel) with its event camera,
-// the screen-size service, a main camera at the origin looking along +z, an injector that knows the
-// root and the service, and the Menu scenario ticked each frame. Fingers press, move and lift
+// the screen-size service, an uncreated bootstrapper that holds the root, a main camera at the
+// origin looking along +z, an injector that knows the bootstrapper, the root and the service, and
+// the Menu scenario ticked each frame. Fingers press, move and lift
 // through the engine's input, one frame at a time, at points of the root's space.
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/app/game.h"
 #include "core/app/menu.h"
 #include "core/framework/zarn_engine.h"
 #include "core/framework/zarn_inject.h"
@@ -49,6 +51,12 @@ class TemplateScreensWorld {
     container = std::make_shared<Zarnhold::Inject::ZarnInjectContainer>();
     Zarnhold::Inject::ZarnInject::SetInjector(container);
     container->RegisterSingleton<engine::UIRoot>(root);
+    // The bootstrapper stays uncreated: it only carries the UI root for the controllers.
+    engine::SceneObject& boot = world.Make("Bootstrapper");
+    boot.SetActive(false);
+    bootstrapper = boot.AddComponent<Korvane::Game>();
+    bootstrapper->SetWidgetRoot(engine::Ref<engine::UIRoot>(root));
+    container->RegisterSingleton<Korvane::Game>(bootstrapper.Get());
     container->RegisterSingleton<Korvane::ResizeScreenHandler>(resize);
     menu = Zarnhold::Core::ZarnEngine::Add<Korvane::Menu>(0);
   }
@@ -71,6 +79,7 @@ class TemplateScreensWorld {
 
   TestWorld world;
   engine::UIRoot* root = nullptr;
+  engine::Ref<Korvane::Game> bootstrapper;
   Korvane::ResizeScreenHandler* resize = nullptr;
   engine::Camera* camera = nullptr;
   std::shared_ptr<Zarnhold::Inject::ZarnInjectContainer> container;

@@ -5,8 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/types.h"
+
+/// The mark of a field kept between runs, with its short key: the field is stored under the owner's
+/// key prefix, "_" and this key. A class's Describe hands it to Fields::Saved (or SavedArray).
+class SaveableFieldAttribute {
+ public:
+  explicit SaveableFieldAttribute(std::string_view aKey) : Key(aKey) {}
+  const std::string Key;
+  operator std::string_view() const { return Key; }
+};
 
 class ISaver {
  public:
@@ -17,7 +27,8 @@ class ISaver {
 
 class AttributeSaver : public ISaver {
  public:
-  /// Reads every marked field; a missing key leaves the field as it was. No flush.
+  /// Reads every marked field; a missing key leaves the field as it was (an array of text becomes
+  /// empty). No flush.
   void Load(const engine::TypeInfo& type, void* obj, const std::string& keyPrefix) override;
   /// Writes every marked field, then flushes the store.
   void Save(const engine::TypeInfo& type, const void* obj, const std::string& keyPrefix) override;

@@ -20,7 +20,8 @@ inline int64_t SaturatingAdd(int64_t value, int64_t delta) {
 class SavedInt64 : public SaveableScriptable {
  public:
   static void Describe(engine::Fields<SavedInt64>& f) {
-    f.Edit("initialValue", &SavedInt64::initialValue).Saved("value", &SavedInt64::_value, "_value");
+    f.Edit("initialValue", &SavedInt64::initialValue)
+        .Saved(SaveableFieldAttribute("value"), &SavedInt64::_value, "_value");
   }
 
   int64_t initialValue = 0;
@@ -36,11 +37,16 @@ class SavedInt64 : public SaveableScriptable {
  protected:
   virtual void RaiseChanged() = 0;
   void OnCreated() override {
-    if (!Loaded()) _value = initialValue;
+    SetInitialValues();
     SaveableScriptable::OnCreated();
   }
 
  private:
+  /// Until the first load the value is the initial one.
+  void SetInitialValues() {
+    if (!Loaded()) _value = initialValue;
+  }
+
   int64_t _value = 0;
 };
 

@@ -45,11 +45,30 @@ void PrefsHelper::WriteCheck(std::string_view prefName, std::string_view hashedT
   Prefs::SetString(CheckKey(prefName), StaticFunctions::md5(std::string(hashedText) + HASH_CODE()));
 }
 
-bool PrefsHelper::CheckPasses(std::string_view prefName, std::string_view valueText) {
+bool PrefsHelper::Matches(std::string_view prefName, std::string_view valueText) {
   std::string stored = Prefs::GetString(CheckKey(prefName), "");
   if (stored == StaticFunctions::md5(std::string(valueText) + HASH_CODE())) return true;
   engine::Log::Warning("The saved `" + std::string(prefName) + "` fails its check value and is reset");
   return false;
+}
+
+std::optional<int32_t> PrefsHelper::CheckHash(std::string_view prefName, int32_t value) {
+  if (Matches(prefName, engine::NumberText::Format(value))) return value;
+  Save(prefName, int32_t{0});
+  return std::nullopt;
+}
+
+std::optional<float> PrefsHelper::CheckHash(std::string_view prefName, float value) {
+  if (Matches(prefName, engine::NumberText::Format(value))) return value;
+  // As the saves always did, a failed float key becomes the integer 0.
+  Save(prefName, int32_t{0});
+  return std::nullopt;
+}
+
+std::optional<std::string> PrefsHelper::CheckHash(std::string_view prefName, std::string value) {
+  if (Matches(prefName, value)) return value;
+  Save(prefName, std::string_view());
+  return std::nullopt;
 }
 
 void PrefsHelper::Flush() { Prefs::Flush(); }
@@ -65,6 +84,13 @@ void PrefsHelper::Set(std::string_view n, bool v) {
 void PrefsHelper::Set(std::string_view n, std::string_view v) {
   Prefs::SetString(Key(n), v);
   WriteCheck(n, v);
+}
+void PrefsHelper::Set(std::string_view n, const char* v) {
+  if (!v) {
+    engine::Log::Error("Unknown type of prefName " + std::string(n));
+    return;
+  }
+  Set(n, std::string_view(v));
 }
 void PrefsHelper::Set(std::string_view n, float v) {
   Prefs::SetFloat(Key(n), v);
@@ -87,6 +113,11 @@ void PrefsHelper::Save(std::string_view n, std::string_view v) {
   Set(n, v);
   Flush();
 }
+void PrefsHelper::Save(std::string_view n, const char* v) {
+  if (v) Set(n, std::string_view(v));
+  else WriteCheck(n, "");
+  Flush();
+}
 void PrefsHelper::Save(std::string_view n, float v) {
   Set(n, v);
   Flush();
@@ -99,10 +130,7 @@ void PrefsHelper::Save(std::string_view n, const engine::DateTime& v) {
 
 int32_t PrefsHelper::GetInt(std::string_view n, int32_t defaultValue) {
   if (!Prefs::HasKey(Key(n))) return defaultValue;
-  int32_t v = Prefs::GetInt(Key(n), defaultValue);
-  if (CheckPasses(n, engine::NumberText::Format(v))) return v;
-  Save(n, int32_t{0});
-  return 0;
+  return CheckHash(n, Prefs::GetInt(Key(n), defaultValue)).value_or(0);
 }
 
 bool PrefsHelper::GetBool(std::string_view n, bool defaultValue) {
@@ -111,20 +139,14 @@ bool PrefsHelper::GetBool(std::string_view n, bool defaultValue) {
 }
 
 std::string PrefsHelper::GetString(std::string_view n, std::string_view defaultValue) {
+  // A missing key is the caller's default, and reading it stores nothing.
   if (!Prefs::HasKey(Key(n))) return std::string(defaultValue);
-  std::string v = Prefs::GetString(Key(n), defaultValue);
-  if (CheckPasses(n, v)) return v;
-  Save(n, std::string_view());
-  return std::string();
+  return CheckHash(n, Prefs::GetString(Key(n), defaultValue)).value_or(std::string());
 }
 
 float PrefsHelper::GetFloat(std::string_view n, float defaultValue) {
   if (!Prefs::HasKey(Key(n))) return defaultValue;
-  float v = Prefs::GetFloat(Key(n), defaultValue);
-  if (CheckPasses(n, engine::NumberText::Format(v))) return v;
-  // As the saves always did, a failed float key becomes the integer 0 and the read its default.
-  Save(n, int32_t{0});
-  return defaultValue;
+  return CheckHash(n, Prefs::GetFloat(Key(n), defaultValue)).value_or(defaultValue);
 }
 
 engine::DateTime PrefsHelper::GetDateTime(std::string_view n, const engine::DateTime& defaultValue) {

@@ -4,6 +4,7 @@
 // stored value (numbers to 0, text to empty) so that values edited outside the game fall back. The
 // fixed key is a setting in content (PrefsHelperSettings) and never changes once saves exist.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -28,7 +29,8 @@ class PrefsHelper {
   static void Set(std::string_view prefName, int32_t value);
   static void Set(std::string_view prefName, bool value);
   static void Set(std::string_view prefName, std::string_view value);
-  static void Set(std::string_view prefName, const char* value) { Set(prefName, std::string_view(value)); }
+  /// A null text is no value: nothing is written and the error "Unknown type of prefName ..." is logged.
+  static void Set(std::string_view prefName, const char* value);
   static void Set(std::string_view prefName, float value);
   static void Set(std::string_view prefName, const engine::DateTime& value);
   /// An enumeration, stored as its integer value.
@@ -42,7 +44,8 @@ class PrefsHelper {
   static void Save(std::string_view prefName, int32_t value);
   static void Save(std::string_view prefName, bool value);
   static void Save(std::string_view prefName, std::string_view value);
-  static void Save(std::string_view prefName, const char* value) { Save(prefName, std::string_view(value)); }
+  /// A null text writes no value, only the check value of the empty text.
+  static void Save(std::string_view prefName, const char* value);
   static void Save(std::string_view prefName, float value);
   static void Save(std::string_view prefName, const engine::DateTime& value);
   /// An enumeration: no value is written, only the check value of its member name.
@@ -65,6 +68,11 @@ class PrefsHelper {
 
  private:
   static void WriteCheck(std::string_view prefName, std::string_view hashedText);
-  static bool CheckPasses(std::string_view prefName, std::string_view valueText);
+  /// The value read when the stored check value matches it; otherwise the key is reset (numbers to
+  /// the integer 0, text to empty, with a fresh check value, flushed) and nothing comes back.
+  static std::optional<int32_t> CheckHash(std::string_view prefName, int32_t value);
+  static std::optional<float> CheckHash(std::string_view prefName, float value);
+  static std::optional<std::string> CheckHash(std::string_view prefName, std::string value);
+  static bool Matches(std::string_view prefName, std::string_view valueText);
   static void Flush();
 };

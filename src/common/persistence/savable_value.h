@@ -23,6 +23,7 @@ class SavableValue {
   SavableValue(std::string key, T defaultValue) : prefsPath(std::move(key)), value(defaultValue), _default(defaultValue) {
     if (prefsPath.empty()) throw std::invalid_argument("SavableValue: the preference key is empty");
     _prevValue = defaultValue;
+    OnChanged.Add(NoChangeHandler);
   }
 
   const std::string prefsPath;
@@ -70,6 +71,9 @@ class SavableValue {
     value = _default;
     Save();
   }
+
+  /// The one shared handler that every OnChanged starts with.
+  static void NoChangeHandler() {}
 
   T _default;
   T _prevValue;

@@ -5,10 +5,14 @@
 
 namespace Korvane {
 
-SaveBox SaveBoxLoader::Load(const SaveBox* saveBox) {
-  SaveBox box = saveBox ? *saveBox : SaveBox();
-  Zarnhold::Prefs::ZarnPrefs::Deserialize(box);
-  return box;
+SaveBox SaveBoxLoader::Load(SaveBox* saveBox) {
+  if (!saveBox) {
+    SaveBox box;
+    Zarnhold::Prefs::ZarnPrefs::Deserialize(box);
+    return box;
+  }
+  Zarnhold::Prefs::ZarnPrefs::Deserialize(*saveBox);
+  return *saveBox;
 }
 
 void SaveBoxLoader::Write(const SaveBox& saveBox) {

@@ -36,8 +36,8 @@ struct SaveBox {
 class SaveBoxLoader {
  public:
   /// A record read from the store: into `saveBox` when given (keys that are missing leave its
-  /// fields as they are), else into a new record with the defaults.
-  static SaveBox Load(const SaveBox* saveBox = nullptr);
+  /// fields as they are), else into a new record with the defaults. Returns the record read.
+  static SaveBox Load(SaveBox* saveBox = nullptr);
   /// Writes every field, then flushes the store.
   static void Write(const SaveBox& saveBox);
 };

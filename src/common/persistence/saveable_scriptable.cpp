@@ -22,7 +22,8 @@ const engine::TypeInfo& SaveableScriptable::Type() const {
 void SaveableScriptable::OnCreated() {
   if (_loaded) return;
   const engine::TypeInfo& t = Type();
-  _gameSaver.Load(t, t.fromObject(this), Name());
+  _keyPrefix = Name();
+  _gameSaver.Load(t, t.fromObject(this), _keyPrefix);
   EventReload().Add(this, &SaveableScriptable::ReloadHandler);
   _loaded = true;
 }
@@ -35,6 +36,6 @@ void SaveableScriptable::Save() {
 void SaveableScriptable::ReloadHandler() {
   engine::Log::Info("Reload " + Name() + " EventDataChanged == null " + (EventDataChanged.Empty() ? "True" : "False"));
   const engine::TypeInfo& t = Type();
-  _gameSaver.Load(t, t.fromObject(this), Name());
+  _gameSaver.Load(t, t.fromObject(this), _keyPrefix);
   EventDataChanged.Raise();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The base of every data asset that keeps some of its fields between runs. Its saved fields (marked
-// with Fields::Saved and a short key) are loaded once per run, when the asset is created, and
-// written on demand, each under the asset's name, "_" and the field's key.
+// with a SaveableFieldAttribute, its short key) are loaded once per run, when the asset is created,
+// and written on demand, each under the asset's name, "_" and the field's key.
 
 #include <memory>
+#include <string>
 
 #include "common/persistence/attribute_saver.h"
 #include "engine/base/event.h"
@@ -36,4 +37,6 @@ class SaveableScriptable : public engine::DataAsset {
 
   bool _loaded = false;
   GameSaver _gameSaver;
+  /// The asset's name, which leads every key of its saved fields.
+  std::string _keyPrefix;
 };

@@ -15,24 +15,24 @@ class MasterSingleton : public engine::Component {
  public:
   static constexpr int kCreationOrder = -999;
 
-  static engine::Ref<T> Instance() { return Slot().instance; }
-  static bool HasInstance() { return static_cast<bool>(Slot().instance); }
+  static engine::Ref<T> Instance() { return Slot()._instance; }
+  static bool HasInstance() { return static_cast<bool>(Slot()._instance); }
 
   void OnCreate() override { Register(); }
   void OnEnable() override {
-    if (!Slot().instance) Register();
+    if (!Slot()._instance) Register();
   }
-  void OnApplicationQuit() override { Slot().instance.Reset(); }
+  void OnApplicationQuit() override { Slot()._instance.Reset(); }
 
  private:
   struct State {
-    engine::Ref<T> instance;
+    engine::Ref<T> _instance;
   };
   static State& Slot() { return engine::Engine::Current().Slot<State>(); }
 
   void Register() {
     State& s = Slot();
-    if (s.instance && s.instance.Get() != static_cast<T*>(this)) {
+    if (s._instance && s._instance.Get() != static_cast<T*>(this)) {
       engine::Log::Warning("More than one singleton object of type " + std::string(engine::ShortTypeName<T>()) +
                            " exists.");
       if (Owner().RawComponents().size() == 2) {
@@ -42,6 +42,6 @@ class MasterSingleton : public engine::Component {
       }
       return;
     }
-    s.instance = engine::Ref<T>(static_cast<T*>(this));
+    s._instance = engine::Ref<T>(static_cast<T*>(this));
   }
 };

@@ -24,37 +24,37 @@ class Singleton : public engine::Component {
                            "' already destroyed on application quit. Won't create again - returning null.");
       return {};
     }
-    std::lock_guard<std::mutex> guard(s.lock);
-    if (!s.instance) {
+    std::lock_guard<std::mutex> guard(s._lock);
+    if (!s._instance) {
       engine::Engine& e = engine::Engine::Current();
       auto all = e.FindAll<T>(true);
-      s.instance = all.empty() ? engine::Ref<T>() : all.front();
+      s._instance = all.empty() ? engine::Ref<T>() : all.front();
       if (all.size() > 1) {
         engine::Log::Error(
             "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopening the "
             "scene might fix it.");
-      } else if (!s.instance) {
+      } else if (!s._instance) {
         engine::SceneObject& o = e.CreateObject("(singleton) " + std::string(engine::TypeName<T>()));
-        s.instance = o.AddComponent<T>();
+        s._instance = o.AddComponent<T>();
         e.DontDestroyOnLoad(o);
         engine::Log::Info("[Singleton] An instance of " + std::string(engine::TypeName<T>()) +
                           " is needed in the scene, so '" + o.Name() + "' was created with DontDestroyOnLoad.");
       } else {
-        engine::Log::Info("[Singleton] Using instance already created: " + s.instance->Owner().Name());
+        engine::Log::Info("[Singleton] Using instance already created: " + s._instance->Owner().Name());
       }
     }
-    return s.instance;
+    return s._instance;
   }
 
   void OnDestroy() override {
     State& s = Slot();
-    if (s.instance && &s.instance->Owner() == &Owner()) s.applicationIsQuitting = true;
+    if (s._instance && &s._instance->Owner() == &Owner()) s.applicationIsQuitting = true;
   }
 
  private:
   struct State {
-    engine::Ref<T> instance;
-    std::mutex lock;
+    engine::Ref<T> _instance;
+    std::mutex _lock;
     bool applicationIsQuitting = false;
   };
   static State& Slot() { return engine::Engine::Current().Slot<State>(); }

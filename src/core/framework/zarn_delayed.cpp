@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "core/framework/zarn_engine.h"
 #include "engine/scene/engine.h"
@@ -11,25 +12,29 @@ namespace Zarnhold::Core {
 
 namespace {
 struct DelayedState {
-  bool isInitialized = false;
-  std::shared_ptr<ZarnDelayedCallScenario> scenario;
+  bool _isInitialized = false;
+  std::shared_ptr<ZarnDelayedCallScenario> _scenario;
 };
 DelayedState& State() { return engine::Engine::Current().Slot<DelayedState>(); }
 }  // namespace
 
-bool DelayedCall::Update(float aDeltaTime) {
-  delay -= aDeltaTime;
-  if (delay > 0) return false;
-  auto process = std::move(_process);
-  _process = nullptr;
-  if (process) {
-    // A callback that reaches a destroyed object is logged; the other calls go on.
-    engine::Engine::Current().Guard(nullptr, "a delayed call", process);
-  }
+bool DelayedCall<>::Update(float aDeltaTime) {
+  if (!CountDown(aDeltaTime)) return false;
+  auto process = std::exchange(_process, nullptr);
+  if (process) Run(process);
   return true;
 }
 
-void DelayedCall::Kill() { ZarnDelayed::Scenario()->Remove(shared_from_this()); }
+bool DelayedCall<>::CountDown(float aDeltaTime) {
+  delay -= aDeltaTime;
+  return !(delay > 0);
+}
+
+void DelayedCall<>::Run(const std::function<void()>& aProcess) {
+  engine::Engine::Current().Guard(nullptr, "a delayed call", aProcess);
+}
+
+void DelayedCall<>::Kill() { ZarnDelayed::Scenario()->Remove(shared_from_this()); }
 
 void ZarnDelayedCallScenario::AddedToEngine() {
   _delayedCalls.clear();
@@ -42,7 +47,7 @@ void ZarnDelayedCallScenario::RemovedFromEngine() {
   _callPending.clear();
 }
 
-void ZarnDelayedCallScenario::Add(std::shared_ptr<DelayedCall> aCall) {
+void ZarnDelayedCallScenario::Add(std::shared_ptr<DelayedCall<>> aCall) {
   if (_lockCount > 0) {
     _callPending.emplace_back(std::move(aCall), PendingChange::Add);
     return;
@@ -50,7 +55,7 @@ void ZarnDelayedCallScenario::Add(std::shared_ptr<DelayedCall> aCall) {
   _delayedCalls.push_back(std::move(aCall));
 }
 
-void ZarnDelayedCallScenario::Remove(const std::shared_ptr<DelayedCall>& aCall) {
+void ZarnDelayedCallScenario::Remove(const std::shared_ptr<DelayedCall<>>& aCall) {
   if (_lockCount > 0) {
     _callPending.emplace_back(aCall, PendingChange::Remove);
     return;
@@ -65,7 +70,7 @@ void ZarnDelayedCallScenario::Execute() {
   const float dt = engine::Time::DeltaTime();
   for (size_t i = _delayedCalls.size(); i-- > 0;) {
     if (i >= _delayedCalls.size()) continue;
-    std::shared_ptr<DelayedCall> call = _delayedCalls[i];
+    std::shared_ptr<DelayedCall<>> call = _delayedCalls[i];
     if (call->Update(dt)) {
       auto it = std::find(_delayedCalls.begin(), _delayedCalls.end(), call);
       if (it != _delayedCalls.end()) _delayedCalls.erase(it);
@@ -87,16 +92,20 @@ void ZarnDelayedCallScenario::Execute() {
 
 std::shared_ptr<ZarnDelayedCallScenario> ZarnDelayed::Scenario() {
   DelayedState& s = State();
-  if (!s.isInitialized) {
-    s.isInitialized = true;
-    s.scenario = ZarnEngine::Add<ZarnDelayedCallScenario>(-1);
+  if (!s._isInitialized) {
+    s._isInitialized = true;
+    s._scenario = ZarnEngine::Add<ZarnDelayedCallScenario>(-1);
   }
-  return s.scenario;
+  return s._scenario;
 }
 
-std::shared_ptr<DelayedCall> ZarnDelayed::Call(float aDelay, std::function<void()> aFunc) {
-  if (!aFunc) throw std::invalid_argument("ZarnDelayed::Call needs a callback");
-  auto call = std::make_shared<DelayedCall>(aDelay, std::move(aFunc));
+void ZarnDelayed::RequireCallback(bool aHasCallback) {
+  if (!aHasCallback) throw std::invalid_argument("ZarnDelayed::Call needs a callback");
+}
+
+std::shared_ptr<DelayedCall<>> ZarnDelayed::Call(float aDelay, std::function<void()> aFunc) {
+  RequireCallback(static_cast<bool>(aFunc));
+  auto call = std::make_shared<DelayedCall<>>(aDelay, std::move(aFunc));
   Scenario()->Add(call);
   return call;
 }

@@ -9,7 +9,7 @@ namespace Zarnhold::Core {
 namespace {
 struct ZarnEngineState {
   std::shared_ptr<ZarnBaseScenario> root;
-  std::vector<std::pair<std::type_index, std::unique_ptr<IFamily>>> families;
+  std::vector<std::pair<std::type_index, std::unique_ptr<IFamily>>> _families;
   std::vector<engine::Ref<ZarnEntity>> entities;
   /// The engine's own listeners on each added entity's component events, to take away on removal.
   struct Subscription {
@@ -33,7 +33,7 @@ void ZarnEngine::SetScenario(std::shared_ptr<ZarnBaseScenario> scenario) { State
 
 namespace Zarnhold::Core {
 
-std::vector<std::pair<std::type_index, std::unique_ptr<IFamily>>>& ZarnEngine::Families() { return State().families; }
+std::vector<std::pair<std::type_index, std::unique_ptr<IFamily>>>& ZarnEngine::Families() { return State()._families; }
 
 const std::vector<engine::Ref<ZarnEntity>>& ZarnEngine::Entities() {
   auto& list = State().entities;
@@ -52,7 +52,7 @@ void ZarnEngine::ComponentRemovedHandler(ZarnEntity& e, std::type_index t) {
 void ZarnEngine::AddEntity(ZarnEntity& e) {
   if (e.IsAddedToEngine()) return;  // added once: a second add would double its subscriptions
   auto& s = State();
-  for (auto& [type, family] : s.families) family->EntityAdded(e);
+  for (auto& [type, family] : s._families) family->EntityAdded(e);
   s.subscriptions.push_back(
       {&e, e.EventComponentAdded.Add(&e, [](ZarnEntity& en, std::type_index t) { ComponentAddedHandler(en, t); }),
        e.EventComponentRemoved.Add(&e, [](ZarnEntity& en, std::type_index t) { ComponentRemovedHandler(en, t); })});
@@ -64,7 +64,7 @@ void ZarnEngine::AddEntity(ZarnEntity& e) {
 void ZarnEngine::RemoveEntity(ZarnEntity& e) {
   if (!e.IsAddedToEngine()) return;
   auto& s = State();
-  for (auto& [type, family] : s.families) family->EntityRemoved(e);
+  for (auto& [type, family] : s._families) family->EntityRemoved(e);
   // Only the engine's own listeners go: others may listen to the entity too.
   std::erase_if(s.subscriptions, [&](const ZarnEngineState::Subscription& sub) {
     if (sub.entity != &e) return false;

@@ -86,6 +86,7 @@ enum FieldFlags : uint32_t {
   kFieldInject = 4,    ///< filled by the injector (with `key`, empty for none)
   kFieldProperty = 8,  ///< reached through a getter and setter rather than an address
   kFieldPrefsKey = 16, ///< written by the field-by-field preferences serializer under `key`
+  kFieldSavedArray = 32, ///< a saved array rather than a list: a missing key reads as empty
 };
 
 struct FieldInfo {
@@ -153,6 +154,13 @@ class Fields {
   template <class V>
   Fields& Saved(std::string_view key, V T::*member, std::string_view name = {}) {
     Add(name.empty() ? key : name, member, kFieldEdit | kFieldSaved).key = key;
+    return *this;
+  }
+  /// A saved field that holds an array rather than a list (see kFieldSavedArray).
+  template <class V>
+  Fields& SavedArray(std::string_view key, V T::*member, std::string_view name = {}) {
+    Saved(key, member, name);
+    _info.fields.back().flags |= kFieldSavedArray;
     return *this;
   }
   /// A field written by the preferences serializer under `key`.

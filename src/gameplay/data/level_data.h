@@ -58,7 +58,7 @@ class LevelData : public SaveableScriptable {
         .Edit("spawnDistance", &LevelData::spawnDistance)
         .Edit("destroyDistance", &LevelData::destroyDistance)
         .Edit("pointerCreateDistance", &LevelData::pointerCreateDistance)
-        .Saved("lastLevelIndex", &LevelData::_lastLevelIndex, "_lastLevelIndex");
+        .Saved(SaveableFieldAttribute("lastLevelIndex"), &LevelData::_lastLevelIndex, "_lastLevelIndex");
   }
 
   bool isAllowForRandomSelection = false;

@@ -16,7 +16,7 @@ class LevelLibrary : public SaveableScriptable {
   static void Describe(engine::Fields<LevelLibrary>& f) {
     f.Edit("levels", &LevelLibrary::levels)
         .Edit("debugLevel", &LevelLibrary::debugLevel)
-        .Saved("randomLevel", &LevelLibrary::_randomLevelIndex, "_randomLevelIndex");
+        .Saved(SaveableFieldAttribute("randomLevel"), &LevelLibrary::_randomLevelIndex, "_randomLevelIndex");
   }
 
   std::vector<engine::Ref<LevelData>> levels;

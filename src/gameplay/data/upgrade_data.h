@@ -41,8 +41,8 @@ class UpgradeData : public SaveableScriptable {
  public:
   static void Describe(engine::Fields<UpgradeData>& f) {
     f.Edit("items", &UpgradeData::items)
-        .Saved("levels", &UpgradeData::_levels, "_levels")
-        .Saved("sub_levels", &UpgradeData::_subLevels, "_subLevels");
+        .Saved(SaveableFieldAttribute("levels"), &UpgradeData::_levels, "_levels")
+        .Saved(SaveableFieldAttribute("sub_levels"), &UpgradeData::_subLevels, "_subLevels");
   }
 
   std::vector<UpgradeItem> items;

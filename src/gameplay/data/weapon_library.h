@@ -19,7 +19,7 @@ class WeaponLibrary : public SaveableScriptable {
         .Edit("topWeapons", &WeaponLibrary::topWeapons)
         .Edit("bottomWeapons", &WeaponLibrary::bottomWeapons)
         .Edit("rocketLaunchers", &WeaponLibrary::rocketLaunchers)
-        .Saved("ownedWeapons", &WeaponLibrary::_ownedWeapons, "_ownedWeapons");
+        .Saved(SaveableFieldAttribute("ownedWeapons"), &WeaponLibrary::_ownedWeapons, "_ownedWeapons");
   }
 
   /// The displayed level number from which the missile launcher is offered.

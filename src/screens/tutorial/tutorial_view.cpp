@@ -51,15 +51,13 @@ void TutorialView::OnCreate() {
 void TutorialView::ShowTopText(const std::string& text, float duration) {
   if (topText) topText->text = text;
   if (!topPanel) return;
-  // Both slides of the previous text go: two tweens on one position would fight over it.
+  // Only the pending slide-out of the previous text goes. A slide-in still running reaches the same
+  // place as the new one, and the later tween's position is the one drawn each frame.
   _topPanelTween.Kill();
-  _topPanelSlideIn.Kill();
   const TweenSettings& s = topPanelTweenSettings;
-  _topPanelSlideIn = engine::UiTweens::AnchorMoveY(*topPanel, s.floatValue, s.duration).SetEase(s.ease);
-  _topPanelTween = engine::UiTweens::AnchorMoveY(*topPanel, -s.floatValue, s.duration)
-                       .SetEase(s.ease)
-                       .SetDelay(duration)
-                       .OnStart([in = _topPanelSlideIn]() mutable { in.Kill(); });
+  engine::UiTweens::AnchorMoveY(*topPanel, s.floatValue, s.duration).SetEase(s.ease);
+  _topPanelTween =
+      engine::UiTweens::AnchorMoveY(*topPanel, -s.floatValue, s.duration).SetEase(s.ease).SetDelay(duration);
 }
 
 // ---- the hand and the buttons it points at ----
@@ -106,7 +104,6 @@ void TutorialView::StopListening() {
 void TutorialView::PointAndMove(engine::Vector3 pos1, engine::Vector3 pos2) {
   if (!hand) return;
   engine::Transform& t = hand->GetTransform();
-  engine::Tweens::KillTarget(&t);
   t.SetLocalScale(engine::Vector3(1));
   hand->Owner().SetActive(true);
   t.SetPosition(pos1);

@@ -50,7 +50,7 @@ class TutorialView : public engine::Component {
   float roundMaxAlpha = 0.8f;
 
   /// Slides the top panel in with `text`, and out again `duration` seconds after the call. A new
-  /// text replaces the old at once and restarts both slides.
+  /// text replaces the old at once and restarts both slides; the old text's slide-out is dropped.
   void ShowTopText(const std::string& text, float duration);
 
   void PointToButton(engine::Button& button, float delay, engine::Vector2 offset);
@@ -86,8 +86,8 @@ class TutorialView : public engine::Component {
   void FadeRoundOut(float delay, std::function<void()> onHidden);
 
   std::vector<engine::Ref<engine::Image>> _icons;
+  /// The last slide started on the top panel: the pending slide-out.
   engine::Tween _topPanelTween;
-  engine::Tween _topPanelSlideIn;
   /// The buttons whose next press ends the step.
   std::vector<std::pair<engine::Ref<engine::Button>, engine::EventToken>> _listened;
 };

@@ -65,18 +65,20 @@ void UIView::SetVisibility(bool visible, bool instantAction) {
 }
 
 void UIView::ShowView(bool instantAction) {
-  // A show with no channel to animate plays instantly: otherwise it would leave the view active
-  // but still NotVisible, its canvas off and its completion never raised.
-  bool instant = showBehavior.InstantAnimation || instantAction || !showBehavior.Animation.Enabled();
+  bool instant = showBehavior.InstantAnimation || instantAction;
   Owner().SetActive(true);
   StopHide();
+  // A show with nothing to animate that is not asked to be instant only activates the object: the
+  // view templates give every view a channel or an instant behaviour.
+  if (!instant && !showBehavior.Animation.Enabled()) return;
   if (IsShowing() && _show.running) return;  // the running show goes on
   Launch(_show, true, instant);
 }
 
 void UIView::HideView(bool instantAction) {
-  bool instant = hideBehavior.InstantAnimation || instantAction || !hideBehavior.Animation.Enabled();
+  bool instant = hideBehavior.InstantAnimation || instantAction;
   StopShow();
+  if (!instant && !hideBehavior.Animation.Enabled()) return;
   if (IsHiding() && _hide.running) return;
   Launch(_hide, false, instant);
 }

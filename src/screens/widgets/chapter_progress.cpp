@@ -16,7 +16,7 @@ namespace Vantor {
 
 void ChapterProgress::Describe(engine::Fields<ChapterProgress>& f) {
   f.Edit("edgeOffset", &ChapterProgress::edgeOffset)
-      .Edit("chapterItemTemplate", &ChapterProgress::chapterItemTemplate)
+      .Edit("_chapterItemTemplate", &ChapterProgress::_chapterItemTemplate)
       .Edit("itemsContainer", &ChapterProgress::itemsContainer)
       .Edit("progressSlider", &ChapterProgress::progressSlider)
       .Edit("handle", &ChapterProgress::handle)
@@ -41,12 +41,12 @@ void ChapterProgress::Init(const std::vector<std::string>& levelSprites,
   size_t count = levelSprites.size();
   _distance = count > 1 ? (_progressWidth - 2 * edgeOffset) / static_cast<float>(count - 1) : 0.0f;
   float delay = kFirstIconDelay;
-  if (chapterItemTemplate && itemsContainer) {
+  if (_chapterItemTemplate && itemsContainer) {
     for (size_t k = 0; k < count; ++k) {
-      engine::SceneObject& made = engine::Instantiate(*chapterItemTemplate, &itemsContainer->GetTransform(), false);
+      engine::SceneObject& made = engine::Instantiate(*_chapterItemTemplate, &itemsContainer->GetTransform(), false);
       engine::Ref<ChapterProgressItem> item = made.GetComponent<ChapterProgressItem>();
       if (!item) {
-        engine::Log::Error("The chapter item template `" + chapterItemTemplate->Name() +
+        engine::Log::Error("The chapter item template `" + _chapterItemTemplate->Name() +
                                "` has no ChapterProgressItem",
                            this);
         engine::Destroy(&made);

@@ -33,7 +33,7 @@ class ChapterProgress : public engine::Component {
   /// Units kept clear at each end of the slider.
   float edgeOffset = 0;
   /// Carries a ChapterProgressItem.
-  engine::Ref<engine::SceneObject> chapterItemTemplate;
+  engine::Ref<engine::SceneObject> _chapterItemTemplate;
   engine::Ref<engine::RectTransform> itemsContainer;
   engine::Ref<engine::Slider> progressSlider;
   engine::Ref<engine::Image> handle;

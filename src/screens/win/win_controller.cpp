@@ -197,9 +197,7 @@ engine::Task<> WinController::FlyComplete(int total) {
 engine::Vector3 WinController::ToCoinSpace(const engine::Vector3& canvasPoint) const {
   // The coins fly on the widget layer, whose units differ from the canvas's when the screen is not
   // the reference shape; both measure from the screen's centre.
-  auto menu = Zarnhold::Core::ZarnEngine::Get<Menu>();
-  auto coins = menu ? menu->Get<FlyingCoinsController>() : nullptr;
-  const engine::UIRoot* root = coins ? coins->WidgetRoot().Get() : nullptr;
+  const engine::UIRoot* root = _game ? _game->WidgetRoot().Get() : nullptr;
   engine::Canvas* canvas = _view && _view->Canvas() ? _view->Canvas()->RootCanvas() : nullptr;
   if (!root || !canvas || root->PixelsPerUnit() <= 0) return canvasPoint;
   float k = canvas->ScaleFactor() / root->PixelsPerUnit();

@@ -26,6 +26,7 @@ class GameManager;
 }
 
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
@@ -81,7 +82,7 @@ class WinController : public IController,
   bool _wasRewarded = false;
   int _levelReward = 0;
   int _medalsCount = 0;
-  std::shared_ptr<Zarnhold::Core::DelayedCall> _noThanksCall;
+  std::shared_ptr<Zarnhold::Core::DelayedCall<>> _noThanksCall;
   std::function<void()> _onHide;
   bool _hasHandlers = false;
 };

@@ -18,14 +18,14 @@ namespace Korvane {
 using Zarnhold::Core::ZarnEngine;
 
 void FlyingCoinsController::Describe(engine::Fields<FlyingCoinsController>& f) {
-  f.InjectProperty("WidgetRoot", &FlyingCoinsController::SetWidgetRoot);
+  f.InjectProperty("Game", &FlyingCoinsController::SetGame);
 }
 
 void FlyingCoinsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
   _worldCamera = engine::Camera::Main();
   _coinNodes = &ZarnEngine::GetNodes<CoinNode>();
-  _view = TemplateScreen::CreateView<FlyingCoinsView>(kViewPath, _widgetRoot, true, false);
+  _view = TemplateScreen::CreateView<FlyingCoinsView>(kViewPath, TemplateScreen::RootOf(_game), true, false);
   FillPool();
 }
 
@@ -104,7 +104,7 @@ void FlyingCoinsController::Complete() {
 }
 
 engine::Vector3 FlyingCoinsController::ConvertToUICoordinates(engine::Vector3 aWorldPosition) {
-  return UISpace::ConvertToUICoordinates(_worldCamera, _widgetRoot.Get(), aWorldPosition);
+  return UISpace::ConvertToUICoordinates(_worldCamera, TemplateScreen::RootOf(_game).Get(), aWorldPosition);
 }
 
 void FlyingCoinsController::UpdateCoins() {

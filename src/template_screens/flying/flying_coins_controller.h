@@ -20,10 +20,11 @@
 namespace engine {
 class Camera;
 class SceneObject;
-class UIRoot;
 }  // namespace engine
 
 namespace Korvane {
+
+class Game;
 
 class FlyingCoinsView;
 
@@ -60,8 +61,9 @@ class FlyingCoinsController : public IController, public Zarnhold::Core::ISystem
   int SpawnCount() const { return _spawnCount; }
   const std::vector<engine::Ref<FlyingCoin>>& Pool() const { return _coinsPool; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   void FillPool();
@@ -78,7 +80,7 @@ class FlyingCoinsController : public IController, public Zarnhold::Core::ISystem
   int _spawnCount = 0;
   bool _burstOver = false;  // the last burst had no coins: a completion set now runs at once
   engine::Ref<engine::Camera> _worldCamera;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -19,14 +19,14 @@ namespace Korvane {
 using Zarnhold::Core::ZarnEngine;
 
 void FlyingLabelsController::Describe(engine::Fields<FlyingLabelsController>& f) {
-  f.InjectProperty("WidgetRoot", &FlyingLabelsController::SetWidgetRoot);
+  f.InjectProperty("Game", &FlyingLabelsController::SetGame);
 }
 
 void FlyingLabelsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
   _worldCamera = engine::Camera::Main();
   _labelNodes = &ZarnEngine::GetNodes<LabelNode>();
-  _view = TemplateScreen::CreateView<FlyingLabelsView>(kViewPath, _widgetRoot, true, false);
+  _view = TemplateScreen::CreateView<FlyingLabelsView>(kViewPath, TemplateScreen::RootOf(_game), true, false);
   FillPool();
 }
 
@@ -76,7 +76,7 @@ engine::Ref<FlyingLabel> FlyingLabelsController::GetLabel(std::string_view aKind
 }
 
 engine::Vector3 FlyingLabelsController::ConvertToUICoordinates(engine::Vector3 aWorldPosition) {
-  return UISpace::ConvertToUICoordinates(_worldCamera, _widgetRoot.Get(), aWorldPosition);
+  return UISpace::ConvertToUICoordinates(_worldCamera, TemplateScreen::RootOf(_game).Get(), aWorldPosition);
 }
 
 void FlyingLabelsController::SpawnLabel(const std::string& aText, engine::Vector3 aWorldPos, const std::string& aKind) {

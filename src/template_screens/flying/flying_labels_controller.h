@@ -22,10 +22,11 @@
 namespace engine {
 class Camera;
 class SceneObject;
-class UIRoot;
 }  // namespace engine
 
 namespace Korvane {
+
+class Game;
 
 class FlyingLabelsView;
 
@@ -70,8 +71,9 @@ class FlyingLabelsController : public IController, public Zarnhold::Core::ISyste
   const engine::Ref<FlyingLabelsView>& View() const { return _view; }
   const std::vector<engine::Ref<FlyingLabel>>& Pool() const { return _labelsPool; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   /// Puts the label over the world point (following it with `aLockToTarget`) and shows it.
@@ -84,7 +86,7 @@ class FlyingLabelsController : public IController, public Zarnhold::Core::ISyste
   /// The framework's family of label entities, taken when the controller is added.
   Zarnhold::Core::ZarnNodeList<LabelNode>* _labelNodes = nullptr;
   engine::Ref<engine::Camera> _worldCamera;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -9,13 +9,13 @@
 namespace Korvane {
 
 void HealthBarController::Describe(engine::Fields<HealthBarController>& f) {
-  f.InjectProperty("WidgetRoot", &HealthBarController::SetWidgetRoot);
+  f.InjectProperty("Game", &HealthBarController::SetGame);
 }
 
 void HealthBarController::AddedToEngine() {
   _worldCamera = engine::Camera::Main();
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<HealthBarView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<HealthBarView>(kViewPath, TemplateScreen::RootOf(_game));
 }
 
 void HealthBarController::RemovedFromEngine() { TemplateScreen::DestroyView(_view); }
@@ -76,7 +76,7 @@ HealthBarController& HealthBarController::SetScale(int aBarIndex, float aValue) 
 }
 
 engine::Vector3 HealthBarController::ConvertToUICoordinates(engine::Vector3 aWorldPosition) {
-  return UISpace::ConvertToUICoordinates(_worldCamera, _widgetRoot.Get(), aWorldPosition);
+  return UISpace::ConvertToUICoordinates(_worldCamera, TemplateScreen::RootOf(_game).Get(), aWorldPosition);
 }
 
 }  // namespace Korvane

@@ -14,10 +14,11 @@
 
 namespace engine {
 class Camera;
-class UIRoot;
 }  // namespace engine
 
 namespace Korvane {
+
+class Game;
 
 class HealthBarController : public IController, public Zarnhold::Core::ISystem {
  public:
@@ -45,13 +46,14 @@ class HealthBarController : public IController, public Zarnhold::Core::ISystem {
   engine::Vector3 ConvertToUICoordinates(engine::Vector3 aWorldPosition);
 
   const engine::Ref<HealthBarView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   engine::Ref<HealthBarView> _view;
   engine::Ref<engine::Camera> _worldCamera;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -44,6 +44,8 @@ class PopupAnimator {
   void Hide(UIElement& aView, const PopupTiming& aTiming);
   /// Kills every tween of the animation where it stands.
   void Kill();
+  /// The handle of the background's alpha tween (the leaderboard calls its background the fade).
+  engine::Tween& BackgroundTween() { return _tweenBgAlpha; }
 
   /// Where the top bar rests: (0, Hv/2 - Ht/2 + 10, 0), Hv and Ht the view's and the bar's heights.
   static engine::Vector3 TopRestingPlace(const engine::Widget& aView, const engine::Widget& aTop);

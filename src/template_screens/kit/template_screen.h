@@ -1,13 +1,14 @@
 #pragma once
 // The shape every template screen shares: a plain controller (a screen controller and a framework
-// system) that, when the Menu adds it, injects itself, creates its widget view from a resource path
-// under the UI root, anchors the view over the root so that it overhangs it by 10 units on every
+// system) that, when the Menu adds it, injects itself (the bootstrapper among its properties),
+// creates its widget view from a resource path under the bootstrapper's UI root, anchors the view over the root so that it overhangs it by 10 units on every
 // side, and hides it. The controller owns the view and destroys it when it is removed. One-shot
 // callbacks are moved out, cleared and run once.
 
 #include <functional>
 #include <string_view>
 
+#include "core/app/game.h"
 #include "core/app/object_factory.h"
 #include "engine/base/ref.h"
 #include "engine/scene/engine.h"
@@ -20,6 +21,11 @@ class TemplateScreen {
  public:
   /// The offsets of every template view's anchoring: left, top, right, bottom.
   static constexpr float kOverhang = 10;
+
+  /// The UI root of the injected bootstrapper; none before it is injected.
+  static engine::Ref<engine::UIRoot> RootOf(const engine::Ref<Game>& aGame) {
+    return aGame ? aGame->WidgetRoot() : engine::Ref<engine::UIRoot>();
+  }
 
   /// The view T made from the template at `aPath` under the root (at the scene's root without one),
   /// anchored over the root when `aAnchor`, hidden when `aHide`; none when the path holds no template.

@@ -28,12 +28,12 @@ constexpr int kDropMax = 200;
 }  // namespace
 
 void LeadboardController::Describe(engine::Fields<LeadboardController>& f) {
-  f.InjectProperty("WidgetRoot", &LeadboardController::SetWidgetRoot);
+  f.InjectProperty("Game", &LeadboardController::SetGame);
 }
 
 void LeadboardController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<LeadboardView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<LeadboardView>(kViewPath, TemplateScreen::RootOf(_game));
   _gena = NameGeneratorLoader::GetLite();
   BuildRows();
 }

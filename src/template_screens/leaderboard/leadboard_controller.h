@@ -16,11 +16,9 @@
 #include "template_screens/leaderboard/leadboard_list.h"
 #include "template_screens/leaderboard/leadboard_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Korvane {
+
+class Game;
 
 class NameGenerator;
 
@@ -46,8 +44,9 @@ class LeadboardController : public IController, public Zarnhold::Core::ISystem {
   const std::vector<LeadboardList::Row>& Board() const { return _leadboardList; }
   int PlaceRange() const { return _placeRange; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   void AddHandlers();
@@ -61,7 +60,7 @@ class LeadboardController : public IController, public Zarnhold::Core::ISystem {
   std::vector<LeadboardList::Row> _leadboardList;
   int _placeRange = 0;
   std::function<void()> _nextCallback;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -85,7 +85,9 @@ class LeadboardView : public UIElement {
   void NextClickHandler();
 
   bool _isHasHandlers = false;
+  /// The fade's, the panel's alpha and scale tween handles live in the shared popup animation.
   PopupAnimator _animator;
+  engine::Tween& _tweenFadeAlpha = _animator.BackgroundTween();
   engine::Tween _tweenNext;
   engine::Ref<ResizeScreenHandler> _resizeScreenHandler;
 };

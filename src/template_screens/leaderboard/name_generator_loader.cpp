@@ -16,9 +16,10 @@ namespace {
 
 constexpr const char* kSender = "[NameGeneratorLoader]";
 
+/// The loader's cache, one per engine (a run): the generator and whether it holds all four lists.
 struct LoaderState {
-  std::shared_ptr<NameGenerator> generator;
-  bool isFull = false;
+  std::shared_ptr<NameGenerator> _generator;
+  bool _isFull = false;
 };
 LoaderState& State() { return engine::Engine::Current().Slot<LoaderState>(); }
 
@@ -64,19 +65,19 @@ std::shared_ptr<NameGenerator> NameGeneratorLoader::Load(bool aFull) {
 
 std::shared_ptr<NameGenerator> NameGeneratorLoader::GetLite() {
   LoaderState& s = State();
-  if (!s.generator) s.generator = Load(false);
-  return s.generator;
+  if (!s._generator) s._generator = Load(false);
+  return s._generator;
 }
 
 std::shared_ptr<NameGenerator> NameGeneratorLoader::GetFull() {
   LoaderState& s = State();
-  if (!s.generator || !s.isFull) {
-    s.generator = Load(true);
-    s.isFull = true;
+  if (!s._generator || !s._isFull) {
+    s._generator = Load(true);
+    s._isFull = true;
   }
-  return s.generator;
+  return s._generator;
 }
 
-bool NameGeneratorLoader::IsFull() { return State().isFull; }
+bool NameGeneratorLoader::IsFull() { return State()._isFull; }
 
 }  // namespace Korvane

@@ -14,12 +14,12 @@ namespace Korvane {
 using Zarnhold::Core::ZarnEngine;
 
 void LobbyController::Describe(engine::Fields<LobbyController>& f) {
-  f.InjectProperty("WidgetRoot", &LobbyController::SetWidgetRoot);
+  f.InjectProperty("Game", &LobbyController::SetGame);
 }
 
 void LobbyController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<LobbyView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<LobbyView>(kViewPath, TemplateScreen::RootOf(_game));
   _saveBox = SaveBox{};
 }
 

@@ -11,11 +11,9 @@
 #include "engine/base/types.h"
 #include "template_screens/lobby/lobby_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Korvane {
+
+class Game;
 
 class LobbyController : public IController, public Zarnhold::Core::ISystem {
  public:
@@ -33,8 +31,9 @@ class LobbyController : public IController, public Zarnhold::Core::ISystem {
   bool isVisible() const;
 
   const engine::Ref<LobbyView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   void AddHandlers();
@@ -46,7 +45,7 @@ class LobbyController : public IController, public Zarnhold::Core::ISystem {
   engine::Ref<LobbyView> _view;
   SaveBox _saveBox;
   bool _isHasHandlers = false;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -35,13 +35,13 @@ AdRewarded* Rewarded() { return AdWrapper::Current() ? AdWrapper::Rewarded() : n
 }  // namespace
 
 void DebriefingController::Describe(engine::Fields<DebriefingController>& f) {
-  f.InjectProperty("WidgetRoot", &DebriefingController::SetWidgetRoot)
+  f.InjectProperty("Game", &DebriefingController::SetGame)
       .InjectProperty("LevelManager", &DebriefingController::SetLevelManager);
 }
 
 void DebriefingController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<DebriefingView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<DebriefingView>(kViewPath, TemplateScreen::RootOf(_game));
   if (auto menu = ZarnEngine::Get<Menu>()) {
     if (auto coins = menu->Get<FlyingCoinsController>()) {
       coins->EventCoinSpawn.Add(this, &DebriefingController::CoinSpawnHandler);

@@ -14,19 +14,18 @@
 #include "engine/base/types.h"
 #include "template_screens/popups/debriefing_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Vantor {
 class InGameController;
 }
 
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
 namespace Korvane {
+
+class Game;
 
 class FlyingCoinsController;
 class LevelManager;
@@ -49,8 +48,9 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   int TotalReward() const { return _totalReward; }
   bool WasRewarded() const { return _wasRewarded; }
 
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
   const engine::Ref<Korvane::LevelManager>& LevelManager() const { return _levelManager; }
   void SetLevelManager(engine::Ref<Korvane::LevelManager> aManager) { _levelManager = std::move(aManager); }
 
@@ -75,8 +75,8 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   int _totalReward = kDefaultReward;
   bool _wasRewarded = false;
   /// The pending reveal of the no-thanks button.
-  std::shared_ptr<Zarnhold::Core::DelayedCall> _noThanksCall;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  std::shared_ptr<Zarnhold::Core::DelayedCall<>> _noThanksCall;
+  engine::Ref<Game> _game;
   engine::Ref<Korvane::LevelManager> _levelManager;
 };
 

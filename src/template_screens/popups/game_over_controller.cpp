@@ -19,13 +19,13 @@ constexpr float kTransitionDelay = 0.25f;
 }  // namespace
 
 void GameOverController::Describe(engine::Fields<GameOverController>& f) {
-  f.InjectProperty("WidgetRoot", &GameOverController::SetWidgetRoot)
+  f.InjectProperty("Game", &GameOverController::SetGame)
       .InjectProperty("LevelManager", &GameOverController::SetLevelManager);
 }
 
 void GameOverController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<GameOverView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<GameOverView>(kViewPath, TemplateScreen::RootOf(_game));
   _saveBox = SaveBox{};
 }
 

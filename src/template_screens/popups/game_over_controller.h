@@ -14,11 +14,9 @@
 #include "engine/base/types.h"
 #include "template_screens/popups/game_over_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Korvane {
+
+class Game;
 
 class LevelManager;
 
@@ -42,8 +40,9 @@ class GameOverController : public IController, public Zarnhold::Core::ISystem {
   void RestartLevel();
 
   const engine::Ref<GameOverView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
   const engine::Ref<Korvane::LevelManager>& LevelManager() const { return _levelManager; }
   void SetLevelManager(engine::Ref<Korvane::LevelManager> aManager) { _levelManager = std::move(aManager); }
 
@@ -58,7 +57,7 @@ class GameOverController : public IController, public Zarnhold::Core::ISystem {
   SaveBox _saveBox;
   bool _wasRewarded = false;
   std::function<void()> _onRestartLevel;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
   engine::Ref<Korvane::LevelManager> _levelManager;
 };
 

@@ -14,7 +14,7 @@ std::shared_ptr<TransitionController> Cover() {
 }
 }  // namespace
 
-std::shared_ptr<Zarnhold::Core::DelayedCall> LevelTransition::ShowThen(float aDelay, std::function<void()> aShown) {
+std::shared_ptr<Zarnhold::Core::DelayedCall<>> LevelTransition::ShowThen(float aDelay, std::function<void()> aShown) {
   return Zarnhold::Core::ZarnDelayed::Call(aDelay, [shown = std::move(aShown)]() mutable {
     auto cover = Cover();
     if (!cover) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
@@ -15,7 +16,7 @@ namespace Korvane {
 class LevelTransition {
  public:
   /// After `aDelay` seconds of game time, shows the cover (animated) and runs `aShown` when it is up.
-  static std::shared_ptr<Zarnhold::Core::DelayedCall> ShowThen(float aDelay, std::function<void()> aShown);
+  static std::shared_ptr<Zarnhold::Core::DelayedCall<>> ShowThen(float aDelay, std::function<void()> aShown);
   /// Lowers the cover (animated), when there is one.
   static void Hide();
 };

@@ -7,12 +7,12 @@
 namespace Korvane {
 
 void PopupNotifyController::Describe(engine::Fields<PopupNotifyController>& f) {
-  f.InjectProperty("WidgetRoot", &PopupNotifyController::SetWidgetRoot);
+  f.InjectProperty("Game", &PopupNotifyController::SetGame);
 }
 
 void PopupNotifyController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<PopupNotifyView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<PopupNotifyView>(kViewPath, TemplateScreen::RootOf(_game));
   if (_view) _view->EventComplete.Add(this, &PopupNotifyController::CompleteHandler);
 }
 

@@ -11,11 +11,9 @@
 #include "engine/base/types.h"
 #include "template_screens/popups/popup_notify_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Korvane {
+
+class Game;
 
 class PopupNotifyController : public IController, public Zarnhold::Core::ISystem {
  public:
@@ -30,14 +28,15 @@ class PopupNotifyController : public IController, public Zarnhold::Core::ISystem
   PopupNotifyController& SetDescription(const std::string& aValue);
 
   const engine::Ref<PopupNotifyView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   void CompleteHandler();
 
   engine::Ref<PopupNotifyView> _view;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -26,12 +26,12 @@ constexpr const char* kNoStar = "Tap on a star to rate us :)";
 }  // namespace
 
 void RateUsController::Describe(engine::Fields<RateUsController>& f) {
-  f.InjectProperty("WidgetRoot", &RateUsController::SetWidgetRoot);
+  f.InjectProperty("Game", &RateUsController::SetGame);
 }
 
 void RateUsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<RateUsView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<RateUsView>(kViewPath, TemplateScreen::RootOf(_game));
 }
 
 void RateUsController::RemovedFromEngine() {

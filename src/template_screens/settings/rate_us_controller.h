@@ -14,15 +14,14 @@
 #include "engine/base/types.h"
 #include "template_screens/settings/rate_us_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
 namespace Korvane {
+
+class Game;
 
 class RateUsController : public IController, public Zarnhold::Core::ISystem {
  public:
@@ -36,8 +35,9 @@ class RateUsController : public IController, public Zarnhold::Core::ISystem {
   RateUsController& OnNext(std::function<void()> aCallback);
 
   const engine::Ref<RateUsView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   void AddHandlers();
@@ -50,8 +50,8 @@ class RateUsController : public IController, public Zarnhold::Core::ISystem {
   engine::Ref<RateUsView> _view;
   bool _isHasHandlers = false;
   std::function<void()> _nextCallback;
-  std::shared_ptr<Zarnhold::Core::DelayedCall> _maybeLaterCall;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  std::shared_ptr<Zarnhold::Core::DelayedCall<>> _maybeLaterCall;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -25,12 +25,12 @@ constexpr float kNextDelay = 0.25f;
 }  // namespace
 
 void SettingsController::Describe(engine::Fields<SettingsController>& f) {
-  f.InjectProperty("WidgetRoot", &SettingsController::SetWidgetRoot);
+  f.InjectProperty("Game", &SettingsController::SetGame);
 }
 
 void SettingsController::AddedToEngine() {
   Zarnhold::Inject::ZarnInject::Inject(this);
-  _view = TemplateScreen::CreateView<SettingsView>(kViewPath, _widgetRoot);
+  _view = TemplateScreen::CreateView<SettingsView>(kViewPath, TemplateScreen::RootOf(_game));
 }
 
 void SettingsController::RemovedFromEngine() {

@@ -16,11 +16,9 @@
 #include "engine/base/types.h"
 #include "template_screens/settings/settings_view.h"
 
-namespace engine {
-class UIRoot;
-}
-
 namespace Korvane {
+
+class Game;
 
 class SettingsToggle;
 
@@ -48,8 +46,9 @@ class SettingsController : public IController,
   static std::string ApplicationVersion();
 
   const engine::Ref<SettingsView>& View() const { return _view; }
-  const engine::Ref<engine::UIRoot>& WidgetRoot() const { return _widgetRoot; }
-  void SetWidgetRoot(engine::Ref<engine::UIRoot> aRoot) { _widgetRoot = std::move(aRoot); }
+  /// The bootstrapper (injected), whose UI root parents the view.
+  const engine::Ref<Game>& GetGame() const { return _game; }
+  void SetGame(engine::Ref<Game> aGame) { _game = std::move(aGame); }
 
  private:
   void AddHandlers();
@@ -63,7 +62,7 @@ class SettingsController : public IController,
   bool _isHasHandlers = false;
   SaveBox _saveBox;
   std::function<void()> _nextCallback;
-  engine::Ref<engine::UIRoot> _widgetRoot;
+  engine::Ref<Game> _game;
 };
 
 }  // namespace Korvane

@@ -21,6 +21,7 @@ class Transform;
 }  // namespace engine
 
 namespace Zarnhold::Core {
+template <class...>
 class DelayedCall;
 }
 
@@ -106,7 +107,7 @@ class TouchStickView : public UIElement, public engine::IWidgetPressHandler, pub
   float _stickOffset = 0.2f;
   bool _warnedRadius = false;
   engine::Tween _tweenTotalAlpha, _tweenStick, _tweenBackground, _tweenPosition;
-  std::shared_ptr<Zarnhold::Core::DelayedCall> _showCall;
+  std::shared_ptr<Zarnhold::Core::DelayedCall<>> _showCall;
   engine::Ref<ResizeScreenHandler> _resizeScreenHandler;
   engine::Vector2 _stickPosition{0, 0};
 };

@@ -7,6 +7,7 @@
 
 #include "common/persistence/persistence_fixture.h"
 #include "common/persistence/saveable_timer.h"
+#include "common/util/static_functions.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preference_store.h"
@@ -19,6 +20,19 @@ using engine::Prefs;
 class PrefsHelperTest : public ::testing::Test, public vantor::test::PersistenceFixture {
  protected:
   void SetUp() override { Restart(); }
+  /// Stores, as an earlier run left it, a timer "chest" started `secondsAgo` before now; gives now.
+  static int64_t StoreTimer(float duration, bool looped, double secondsAgo) {
+    SaveableTimer::Timer t;
+    t.name = "chest";
+    t.duration = duration;
+    t.isLooped = looped;
+    const int64_t now = engine::Time::LocalNowTicks();
+    t.startTime = now - static_cast<int64_t>(secondsAgo * engine::kTicksPerSecond);
+    SaveableTimer::ActiveTimers list;
+    list.timers.push_back(t);
+    PrefsHelper::Save("timers", engine::JsonRecord::Write(list));
+    return now;
+  }
 };
 
 TEST_F(PrefsHelperTest, TheCheckValueOfAKnownValue) {
@@ -63,6 +77,19 @@ TEST_F(PrefsHelperTest, ReadingAMissingKeyWritesNothing) {
   EXPECT_FALSE(Prefs::HasKey("timers_hs"));
 }
 
+TEST_F(PrefsHelperTest, ANullTextIsNoValue) {
+  engine::LogCapture log;
+  PrefsHelper::Set("note", static_cast<const char*>(nullptr));
+  EXPECT_FALSE(Prefs::HasKey("note"));
+  EXPECT_FALSE(Prefs::HasKey("note_hs"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unknown type of prefName note"));
+  // A save writes no value either, but always its check value (of the empty text), and flushes.
+  PrefsHelper::Save("note", static_cast<const char*>(nullptr));
+  EXPECT_FALSE(Prefs::HasKey("note"));
+  EXPECT_EQ(Prefs::GetString("note_hs"), StaticFunctions::md5(PrefsHelper::HASH_CODE()));
+  EXPECT_EQ(Prefs::Store().PendingChanges(), 0u);
+}
+
 TEST_F(PrefsHelperTest, AnUnreadableDateGivesTheDefault) {
   engine::DateTime fallback = engine::DateTime::Utc(42);
   Prefs::SetString("days_in_game", "not a number");
@@ -75,14 +102,7 @@ TEST_F(PrefsHelperTest, AnUnreadableDateGivesTheDefault) {
 
 TEST_F(PrefsHelperTest, ALoopedTimerCatchesUpOnePeriodAtATime) {
   // A looped 10 s timer started 35 s before the first frame fires three times, then has 5 s left.
-  SaveableTimer::Timer t;
-  t.name = "chest";
-  t.duration = 10;
-  t.isLooped = true;
-  t.startTime = engine::Time::LocalNowTicks() - 35 * engine::kTicksPerSecond;
-  SaveableTimer::ActiveTimers list;
-  list.timers.push_back(t);
-  PrefsHelper::Save("timers", engine::JsonRecord::Write(list));
+  StoreTimer(10, true, 35);
 
   auto timer = world->Make("timers").AddComponent<SaveableTimer>();
   int fired = 0;
@@ -115,15 +135,7 @@ TEST_F(PrefsHelperTest, AFastTimerAfterADayAwayCatchesUpAtMostACapAndKeepsItsPla
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    SaveableTimer::Timer t;
-    t.name = "chest";
-    t.duration = c.duration;
-    t.isLooped = c.looped;
-    const int64_t now = engine::Time::LocalNowTicks();
-    t.startTime = now - static_cast<int64_t>(c.awaySeconds * engine::kTicksPerSecond);
-    SaveableTimer::ActiveTimers list;
-    list.timers.push_back(t);
-    PrefsHelper::Save("timers", engine::JsonRecord::Write(list));
+    const int64_t now = StoreTimer(c.duration, c.looped, c.awaySeconds);
 
     auto timer = world->Make("timers").AddComponent<SaveableTimer>();
     int64_t fired = 0;
@@ -155,6 +167,23 @@ TEST_F(PrefsHelperTest, AOneShotTimerStopsAndIsCleanedUpInOnePass) {
   EXPECT_TRUE(SaveableTimer::IsActiveTimer("later"));  // until the next pass has ended
   world->Step();
   EXPECT_FALSE(SaveableTimer::IsActiveTimer("later"));
+}
+
+TEST_F(PrefsHelperTest, ARestartedTimerReportsItsNewRunAndTheStoppedOneNeverFires) {
+  // An overdue timer, restarted under its name before the frame that would have fired it.
+  StoreTimer(10, false, 15);
+  auto timer = world->Make("timers").AddComponent<SaveableTimer>();
+  int fired = 0;
+  SaveableTimer::OnComplete().Add([&](const std::string&) { ++fired; });
+
+  SaveableTimer::StartTimer("chest", 60, false);
+  EXPECT_NEAR(SaveableTimer::GetTimeRemaining("chest"), 60, 0.1);
+  world->Step();
+  // The stopped run neither fired nor stopped the new one; the clean-up took it away.
+  EXPECT_EQ(fired, 0);
+  ASSERT_EQ(timer->Timers().size(), 1u);
+  EXPECT_TRUE(timer->Timers().front().isActive);
+  EXPECT_NEAR(SaveableTimer::GetTimeRemaining("chest"), 60, 0.1);
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ TEST_F(SavedAssetsTest, LoadingIntoARecordChangesOnlyTheKeysThatExist) {
   SaveBox b = SaveBoxLoader::Load(&held);
   EXPECT_EQ(b.displayLevelIndex, 7);
   EXPECT_EQ(b.coins, 33);
+  // The record handed in is the one read into.
+  EXPECT_EQ(held.displayLevelIndex, 7);
+  EXPECT_EQ(held.coins, 33);
 }
 
 TEST_F(SavedAssetsTest, AWrittenRecordSurvivesARestart) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -130,6 +133,66 @@ TEST_F(ScenarioTest, KillingFromInsideACallbackTakesEffectAfterTheWalk) {
   world.StepSeconds(6.0);
   EXPECT_EQ(dueFired, 1);    // already due in the killer's frame and not yet visited: still fires once
   EXPECT_EQ(laterFired, 0);  // not yet due: never fires
+  EXPECT_EQ(ZarnDelayed::Scenario()->Count(), 0u);
+}
+
+TEST_F(ScenarioTest, ATypedCallRunsOnceWithTheArgumentsCopiedAtTheCall) {
+  std::vector<std::string> got;
+  std::string name = "hawk";
+  auto held = std::make_shared<int>(7);
+  auto one = ZarnDelayed::Call<std::string>(
+      0.5f, [&](std::string aName) { got.push_back(aName); }, name);
+  ZarnDelayed::Call(
+      0.5f,
+      [&](int aLevel, std::string aName, float aScale, std::shared_ptr<int> aHeld) {
+        got.push_back(std::to_string(aLevel) + " " + aName + " " + std::to_string(static_cast<int>(aScale * 10)) + " " +
+                      std::to_string(*aHeld));
+      },
+      3, name, 1.5f, held);
+  name = "changed";  // the calls keep the copies made above
+  *held = 8;         // ...but a shared object is shared
+  world.StepSeconds(0.4);
+  EXPECT_TRUE(got.empty());
+  world.StepSeconds(1.0);
+  EXPECT_EQ(got, (std::vector<std::string>{"3 hawk 15 8", "hawk"}));  // the last added runs first
+  EXPECT_EQ(held.use_count(), 1);  // the fired call no longer holds its arguments
+  one->Update(1.0f);  // a fired call has dropped its callback
+  EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(ScenarioTest, SetArgumensBeforeTheEndReplacesTheStoredArguments) {
+  std::vector<int> got;
+  auto call = ZarnDelayed::Call(1.0f, [&](int aValue, int aOther) { got.push_back(aValue * 10 + aOther); }, 1, 2);
+  world.StepSeconds(0.5);
+  call->SetArgumens(3, 4);
+  world.StepSeconds(1.0);
+  call->SetArgumens(5, 6);  // after it fired: nothing runs again
+  call->SetProcess([&](int, int) { got.push_back(-1); });
+  world.StepSeconds(1.0);
+  EXPECT_EQ(got, (std::vector<int>{34}));
+}
+
+TEST_F(ScenarioTest, KillingATypedCallWorksAsForAPlainOne) {
+  int outsideFired = 0, insideFired = 0, dueFired = 0;
+  auto outside = ZarnDelayed::Call(0.0f, [&](int aStep) { outsideFired += aStep; }, 1);
+  outside->Kill();
+  auto later = ZarnDelayed::Call(5.0f, [&](int aStep) { insideFired += aStep; }, 1);
+  auto due = ZarnDelayed::Call(0.0f, [&](int aStep) { dueFired += aStep; }, 1);
+  ZarnDelayed::Call(0.0f, [&] {
+    due->Kill();
+    later->Kill();
+  });
+  world.StepSeconds(6.0);
+  EXPECT_EQ(outsideFired, 0);
+  EXPECT_EQ(insideFired, 0);
+  EXPECT_EQ(dueFired, 1);  // due in the killer's frame and not yet visited
+  due->Kill();             // after it fired: nothing
+  EXPECT_EQ(ZarnDelayed::Scenario()->Count(), 0u);
+}
+
+TEST_F(ScenarioTest, ACallWithoutACallbackIsRefused) {
+  EXPECT_THROW(ZarnDelayed::Call(1.0f, std::function<void()>()), std::invalid_argument);
+  EXPECT_THROW(ZarnDelayed::Call(1.0f, std::function<void(int)>(), 1), std::invalid_argument);
   EXPECT_EQ(ZarnDelayed::Scenario()->Count(), 0u);
 }
 

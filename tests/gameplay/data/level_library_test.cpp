@@ -20,7 +20,9 @@ using Vantor::LevelLibrary;
 class LevelLibraryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string text = "assets:\n  - {type: Vantor::LevelLibrary, name: Library, levels: [A1, A2, A3, A4, A5]}\n";
+    std::string text = "assets:\n  - {type: Vantor::LevelLibrary, name: Library, levels: [A1, A2, A3, A4, A5]}\n"
+                       "  - {type: Vantor::LevelLibrary, name: Gappy, levels: [A1, ~, A5]}\n"
+                       "  - {type: Vantor::LevelLibrary, name: Unmarked, levels: [A1, A2]}\n";
     for (int i = 1; i <= 5; ++i) {
       text += "  - {type: Vantor::LevelData, name: A" + std::to_string(i) + ", scenes: [S" + std::to_string(i) +
               "a, S" + std::to_string(i) + "b, S" + std::to_string(i) + "c], isAllowForRandomSelection: " +
@@ -35,7 +37,9 @@ class LevelLibraryTest : public ::testing::Test {
     world->Engine().GetContent().ActivateAssets();
     return *world;
   }
-  engine::Ref<LevelLibrary> Library() { return world->Engine().GetContent().Asset<LevelLibrary>("Library"); }
+  engine::Ref<LevelLibrary> Library(const std::string& name = "Library") {
+    return world->Engine().GetContent().Asset<LevelLibrary>(name);
+  }
   void SetDisplayed(int n) {
     Korvane::SaveBox b = Korvane::SaveBoxLoader::Load();
     b.displayLevelIndex = n;
@@ -91,6 +95,24 @@ TEST_F(LevelLibraryTest, EveryReplayLevelCanBeDrawn) {
     Library()->ResetRandomLevel();
   }
   EXPECT_EQ(seen, (std::set<std::string>{"A4", "A5"}));
+}
+
+TEST_F(LevelLibraryTest, AnEmptyAuthoredEntryOrNoMarkedLevelStillGivesALevel) {
+  Run();
+  // The gap at level 2 plays like a level past the list: the one marked level, kept.
+  SetDisplayed(2);
+  EXPECT_EQ(Library("Gappy")->GetCurrentLevelData()->Name(), "A5");
+  EXPECT_EQ(Library("Gappy")->RandomLevelIndex(), 2);
+  SetDisplayed(3);
+  EXPECT_EQ(Library("Gappy")->GetCurrentLevelData()->Name(), "A5");
+
+  // With nothing marked for replay any level of the list is drawn, and the content is blamed.
+  engine::LogCapture log;
+  SetDisplayed(3);
+  auto drawn = Library("Unmarked")->GetCurrentLevelData();
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(drawn->Name() == "A1" || drawn->Name() == "A2") << drawn->Name();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level is marked for replay"));
 }
 
 }  // namespace

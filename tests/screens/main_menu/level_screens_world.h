@@ -46,6 +46,7 @@ class LevelScreensWorld {
     root = r.AddComponent<engine::UIRoot>();
     screens.world.Make("UI Camera", &r.GetTransform()).AddComponent<engine::WidgetEventCamera>();
     c.RegisterSingleton<engine::UIRoot>(root.Get());
+    screens.game->SetWidgetRoot(root);
 
     screens.world.Make("Services").AddComponent<Korvane::AdWrapper>();
 

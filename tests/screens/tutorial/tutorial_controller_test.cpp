@@ -117,6 +117,8 @@ TEST_F(TutorialTest, APressOfThePointedAtButtonEndsTheStepOnce) {
   int events = 0, callbacks = 0;
   tutorial->EventClick.Add([&] { ++events; });
   tutorial->LockView(*view, &target).OnClick([&] { ++callbacks; }).PointToButton(target, 0.5f, {0, 40});
+  // Pointed at again before the press: the press still ends the step once.
+  tutorial->PointToButton(target, 0.5f, {0, 40});
   EXPECT_FALSE(other.Interactable());
   EXPECT_TRUE(target.Interactable());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LockView view = Shop"));

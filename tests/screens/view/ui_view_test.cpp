@@ -184,22 +184,48 @@ TEST_F(UIViewTest, EachCallInEachStateDoesWhatTheStateTableSays) {
   EXPECT_FLOAT_EQ(v.VisibilityProgress(), 1);
 }
 
-TEST_F(UIViewTest, AShowOrHideWithNothingToAnimatePlaysInstantly) {
-  UIView& v = MakeView([](UIView& v) { v.disableCanvasWhenHidden = true; });
+TEST_F(UIViewTest, AShowOrHideWithNothingToAnimateAndNotInstantOnlyStopsTheOtherRoutine) {
+  // No show channel; the hide fades.
+  UIView& v = MakeView([](UIView& v) {
+    v.hideBehavior.Animation.Fade.Enabled = true;
+    v.hideBehavior.Animation.Fade.Duration = 0.4f;
+  });
   v.HideView(true);
-  EXPECT_FALSE(v.Canvas()->IsEnabled());
+  ASSERT_FALSE(v.Owner().IsActiveSelf());
+
+  // The object comes up, the state stays, nothing is raised.
   v.ShowView(false);
+  EXPECT_TRUE(v.Owner().IsActiveSelf());
+  EXPECT_TRUE(v.IsHidden());
+  EXPECT_TRUE(events.empty());
+
+  // A running hide is cut to its end, and no show follows.
+  v.ShowView(true);
+  events.clear();
+  v.HideView(false);
+  world.StepSeconds(0.1);
+  ASSERT_TRUE(v.IsHiding());
+  v.ShowView(false);
+  EXPECT_TRUE(v.IsHidden());
+  EXPECT_FLOAT_EQ(v.VisibilityProgress(), 0);
+  EXPECT_FLOAT_EQ(v.CanvasGroup()->alpha, 0);
+  EXPECT_TRUE(v.Owner().IsActiveSelf());
+  world.StepSeconds(0.5);
+  EXPECT_TRUE(v.IsHidden());
+  EXPECT_EQ(events, (std::vector<std::string>{"notice.Hide", "hide.start"}));
+
+  // Without a hide channel an animated hide leaves a shown view as it is.
+  v.ShowView(true);
+  v.hideBehavior.Animation.Fade.Enabled = false;
+  v.HideView(false);
   EXPECT_TRUE(v.IsVisible());
-  EXPECT_TRUE(v.Canvas()->IsEnabled());
-  EXPECT_EQ(events, (std::vector<std::string>{"show.start", "notice.Show", "show.finish"}));
+  EXPECT_TRUE(v.Owner().IsActiveSelf());
+
+  // InstantAnimation plays a behaviour instantly whatever the call asks.
+  v.hideBehavior.InstantAnimation = true;
   v.HideView(false);
   EXPECT_TRUE(v.IsHidden());
-  EXPECT_FALSE(v.Canvas()->IsEnabled());
-  // InstantAnimation plays a behaviour instantly whatever the call asks.
-  v.showBehavior.Animation.Fade.Enabled = true;
-  v.showBehavior.InstantAnimation = true;
-  v.ShowView(false);
-  EXPECT_TRUE(v.IsVisible());
+  EXPECT_FALSE(v.Owner().IsActiveSelf());
 }
 
 TEST_F(UIViewTest, AListenerThatHidesTheViewAtTheEndOfItsShowIsNotUndone) {

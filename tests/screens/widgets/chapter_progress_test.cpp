@@ -60,7 +60,7 @@ class ChapterProgressTest : public ::testing::Test {
     progress->progressSlider = engine::Ref<engine::Slider>(slider);
     progress->handle = handle.AddComponent<engine::Image>();
     progress->chapterImages = {chapter.AddComponent<engine::Image>()};
-    progress->chapterItemTemplate =
+    progress->_chapterItemTemplate =
         engine::Ref<engine::SceneObject>(world.world.Engine().GetContent().FindTemplate("resources/Test/ChapterItem"));
     progress->handleTween = {};
     progress->handleTween.duration = 0.2f;

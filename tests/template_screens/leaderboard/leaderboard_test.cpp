@@ -129,6 +129,25 @@ TEST_F(LeaderboardTest, APlaceNearTheTopDropsBeforeItIsShown) {
   }
 }
 
+TEST_F(LeaderboardTest, AMoveOrASavedPlaceBeyondTheBoardEndsOnItsLastRow) {
+  struct Case {
+    int saved, range;
+    int place;  // the place shown and saved
+  };
+  for (const Case& c : {Case{980, 50, 999}, Case{-7, 0, 0}, Case{3, -20, 0}}) {
+    SavePlace(c.saved);
+    board->SetRange(c.range, c.range).Show();
+    EXPECT_EQ(Record().leadboardPlace, c.place) << c.saved;
+    world.StepSeconds(kWholeShowing);
+    engine::Ref<LeadboardRow> mine = list->RowShowing(c.place);
+    ASSERT_TRUE(mine) << c.saved;
+    EXPECT_EQ(Text(mine->lblName), "YOU");
+    EXPECT_EQ(Text(mine->lblPlace), "#" + std::to_string(1000 - c.place));
+    Tap(*board->View()->btnNext);
+    world.StepSeconds(1);
+  }
+}
+
 TEST_F(LeaderboardTest, ThePlayersRowGlidesToItsNewRankAndHandsItsTextsOver) {
   SavePlace(500);
   int nextRuns = 0;

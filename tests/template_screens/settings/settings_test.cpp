@@ -227,7 +227,8 @@ TEST(RateUsPopup, OpenedFromSettingsItRatesLogsAndBringsFreshSettingsBack) {
 TEST(RateUsPopup, MaybeLaterComesAfterTwoAndAHalfSecondsAndCloses) {
   SettingsWorld w;
   int nexts = 0;
-  w.rateUs->OnNext([&] { ++nexts; }).Show();
+  // A callback set again before the popup closes replaces the first one.
+  w.rateUs->OnNext([&] { nexts += 100; }).OnNext([&] { ++nexts; }).Show();
   Korvane::RateUsView& rate = *w.rateUs->View();
   w.world.StepSeconds(2.4);
   EXPECT_FALSE(rate.btnMaybeLater->Owner().IsActiveSelf());
@@ -242,6 +243,15 @@ TEST(RateUsPopup, MaybeLaterComesAfterTwoAndAHalfSecondsAndCloses) {
   // A rating that the smiley table has no entry for shows none; the popup still closes.
   w.rateUs->OnNext([&] { ++nexts; }).Show();
   w.world.StepSeconds(0.6);
+  // Stars chosen again while they shrink away stay: the shrink that was under way is dropped.
+  w.Tap(*rate.Stars()[4]);
+  w.world.StepSeconds(0.3);
+  w.Tap(*rate.Stars()[0]);
+  w.Tap(*rate.Stars()[3]);
+  w.world.StepSeconds(0.3);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(rate.Stars()[static_cast<size_t>(i)]->sprStar->Owner().IsActiveSelf(), i <= 3) << i;
+  EXPECT_EQ(rate.GetStarsAmount(), 4);
   rate.ratingSmiles.resize(2);
   w.Tap(*rate.Stars()[4]);
   w.Tap(*rate.btnRate);

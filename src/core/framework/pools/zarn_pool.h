@@ -194,6 +194,9 @@ class ZarnPoolLoader : public engine::Component {
   static void Describe(engine::Fields<ZarnPoolLoader>& f) {
     f.Edit("pools", &ZarnPoolLoader::pools).Edit("countPerStep", &ZarnPoolLoader::countPerStep).Edit("loadOnStart", &ZarnPoolLoader::loadOnStart);
   }
+  /// Handlers of the start and completion events; the progress handler also gets 0..1.
+  using PoolLoaderDelegate = std::function<void(ZarnPoolLoader&)>;
+  using PoolLoaderProgressDelegate = std::function<void(ZarnPoolLoader&, float)>;
   engine::Event<ZarnPoolLoader&> EventStart;
   engine::Event<ZarnPoolLoader&> EventComplete;
   engine::Event<ZarnPoolLoader&, float> EventProcess;
@@ -219,6 +222,8 @@ class ZarnPoolLoader : public engine::Component {
 /// The same loading as a framework system ticked by the engine's scenarios.
 class ZarnPoolLoaderSystem : public Core::ISystem, public Core::IExecuteSystem {
  public:
+  using PoolLoaderDelegate = std::function<void(ZarnPoolLoaderSystem&)>;
+  using PoolLoaderProgressDelegate = std::function<void(ZarnPoolLoaderSystem&, float)>;
   engine::Event<ZarnPoolLoaderSystem&> EventStart;
   engine::Event<ZarnPoolLoaderSystem&> EventComplete;
   engine::Event<ZarnPoolLoaderSystem&, float> EventProcess;
