@@ -147,13 +147,15 @@ int main(int argc, char** argv) {
           break;
         }
         pilot->Act();
+        // The whole frame: in a window, the swap is where a software GL finishes drawing it.
         auto t0 = std::chrono::steady_clock::now();
         engine.Step();
+        bool go = !output || (output->AfterStep() && !output->CloseRequested());
         auto t1 = std::chrono::steady_clock::now();
         frameMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         watch.AfterStep();
         hash.Fold(engine);
-        if (output && (!output->AfterStep() || output->CloseRequested())) break;
+        if (!go) break;
       }
       if (stuck)
         std::fprintf(stderr, "vantor-playtest: the pilot went %.0f s without a level result after %d results\n",

@@ -21,7 +21,9 @@ struct WindowOptions {
   /// Keep exactly this width / height in the window (0: any phone shape from 9:21 to 3:4).
   float contentAspect = 0;
   bool vsync = true;
-  int samples = 4;
+  /// Samples a pixel of the window itself. The drawing smooths the 3D's edges in a target of its own
+  /// (see Antialiasing), so the window needs none, and the canvas UI is not made to pay for them.
+  int samples = 0;
   /// Opens on a display-less driver too (for tests); a game window never should.
   bool allowDisplayless = false;
 };

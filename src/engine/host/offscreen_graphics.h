@@ -1,6 +1,7 @@
 #pragma once
 // Pictures with no display: an OpenGL ES 3.0 context on SDL's offscreen driver (EGL underneath)
-// drawing into a framebuffer of its own, multisampled for smooth edges and resolved for reading.
+// drawing into a framebuffer of its own (multisampled and resolved for reading when asked; the
+// drawing smooths the 3D's edges by itself, as it does in the window).
 // It draws a frame only when one is asked for, so that a playtest pays for the pictures it takes
 // and not for the frames between them.
 
@@ -16,7 +17,7 @@ namespace engine {
 class OffscreenGraphics : public GraphicsContext {
  public:
   /// A target of `size` pixels, or none with the reason in `error`.
-  static std::unique_ptr<OffscreenGraphics> Create(Vector2Int size, std::string& error, int samples = 4);
+  static std::unique_ptr<OffscreenGraphics> Create(Vector2Int size, std::string& error, int samples = 0);
   ~OffscreenGraphics() override;
 
   bool MakeCurrent() override;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 #include "engine/host/game_window.h"
 #include "engine/input/input.h"
@@ -174,21 +175,39 @@ void WindowHost::Handle(Engine& engine, const SDL_Event& e) {
   }
 }
 
+uint64_t FramePacer::WaitAfterPresent(uint64_t now, int fps, uint64_t ticksPerSecond) {
+  _due = 0;
+  if (fps <= 0 || ticksPerSecond == 0) {
+    _last = now;
+    return 0;
+  }
+  // Ticks a frame, rounded to the nearest tick.
+  _frame = (ticksPerSecond + static_cast<uint64_t>(fps) / 2) / static_cast<uint64_t>(fps);
+  uint64_t due = _last + _frame;
+  if (_last == 0 || now >= due) {
+    _last = now;
+    return 0;
+  }
+  _due = due;
+  return due - now;
+}
+
+void FramePacer::Waited(uint64_t now) {
+  // A sleep that overshot a little counts from when the frame was due; one held up for longer (the
+  // process was stopped) counts from now.
+  _last = now < _due + _frame / 4 ? _due : now;
+}
+
 void WindowHost::EndFrame(Engine& engine) {
   _window.Present();
   // Hold to the target frame rate when the game sets one; a paused game rests instead of spinning.
   int fps = engine.GetTime().targetFrameRate;
   if (engine.ApplicationPaused()) fps = 20;
-  if (fps > 0) {
-    uint64_t freq = SDL_GetPerformanceFrequency();
-    uint64_t frame = freq / static_cast<uint64_t>(fps);
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (_lastPresent && now - _lastPresent < frame) {
-      uint64_t wait = frame - (now - _lastPresent);
-      SDL_Delay(static_cast<Uint32>(wait * 1000 / freq));
-    }
-  }
-  _lastPresent = SDL_GetPerformanceCounter();
+  uint64_t freq = SDL_GetPerformanceFrequency();
+  uint64_t wait = _pacer.WaitAfterPresent(SDL_GetPerformanceCounter(), fps, freq);
+  if (wait == 0) return;
+  std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<int64_t>(static_cast<double>(wait) * 1e9 / static_cast<double>(freq))));
+  _pacer.Waited(SDL_GetPerformanceCounter());
 }
 
 }  // namespace engine

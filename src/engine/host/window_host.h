@@ -15,6 +15,23 @@ namespace engine {
 
 class GameWindow;
 
+/// Holds frames to a rate: after each present, how long to wait before the next frame starts. A
+/// frame counts from when it was due, not from when the wait ended (a sleep overshoots by a fraction
+/// of a millisecond, and whole milliseconds would run 60 fps at 62.5), so the rate holds on average;
+/// a frame that ran late starts the count afresh. Times are ticks of any clock.
+class FramePacer {
+ public:
+  /// Ticks to wait after a present at `now` for `fps` frames a second (0: none, or no limit).
+  uint64_t WaitAfterPresent(uint64_t now, int fps, uint64_t ticksPerSecond);
+  /// The wait ended at `now`.
+  void Waited(uint64_t now);
+
+ private:
+  uint64_t _last = 0;  // when the last frame started, or was due to
+  uint64_t _due = 0;   // when the frame being waited for is due
+  uint64_t _frame = 0;
+};
+
 class WindowHost : public Host {
  public:
   explicit WindowHost(GameWindow& window);
@@ -36,7 +53,7 @@ class WindowHost : public Host {
   void UpdatePause(Engine& engine);
   GameWindow& _window;
   uint64_t _start;
-  uint64_t _lastPresent = 0;
+  FramePacer _pacer;
   bool _quit = false;
   bool _focused = true;
   bool _minimised = false;

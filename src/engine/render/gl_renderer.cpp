@@ -4,11 +4,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/base/log.h"
 #include "engine/content/content.h"
+#include "engine/render/frustum.h"
 #include "engine/render/material.h"
 #include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
@@ -34,10 +38,8 @@ uniform vec3 uAmbGround;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
 uniform vec3 uCamPos;
-float FogAmount(vec3 world) {
-  float d = distance(world, uCamPos);
-  return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-}
+float FogAt(float d) { return uFog.z * clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0); }
+float FogAmount(vec3 world) { return FogAt(distance(world, uCamPos)); }
 )";
 
 constexpr const char* kMeshVertex = R"(#version 300 es
@@ -158,21 +160,26 @@ uniform vec3 uHorizon;
 uniform float uGlint;
 out vec4 oColor;
 void main() {
+  // Every pixel of most of the screen runs this: the distance to the camera is found once, and the
+  // powers come from one logarithm (a software rasteriser pays for each on the CPU).
   vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
   if (n.y < 0.0) n = -n;
-  vec3 v = normalize(uCamPos - vWorld);
+  vec3 toCam = uCamPos - vWorld;
+  float d = length(toCam);
+  vec3 v = toCam / max(d, 0.0001);
   vec3 base = mix(uDeep, uCrest, smoothstep(-0.6, 1.0, vHeight));
   base = mix(base, vec3(0.93, 0.97, 1.0), smoothstep(0.72, 1.05, vHeight) * 0.55);  // foam on the crests
   float sun = max(dot(n, -uSunDir), 0.0);
   vec3 c = base * (uAmbSky * 0.85 + uSunColor * sun * 0.55);
-  float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
-  c = mix(c, uHorizon, fresnel * 0.6);
+  float f = 1.0 - max(dot(n, v), 0.0);
+  float f2 = f * f;
+  c = mix(c, uHorizon, f2 * f2 * f * 0.6);  // Fresnel, to the fifth power
   vec3 r = reflect(uSunDir, n);
-  float rv = max(dot(r, v), 0.0);
+  float lrv = log2(max(dot(r, v), 1e-6));
   // Glints: facets that tilt the sun into the eye flash, softened near the camera where they are big.
-  float nearFade = smoothstep(60.0, 260.0, distance(vWorld, uCamPos));
-  c += uSunColor * uGlint * (pow(rv, 900.0) * (0.2 + 0.9 * nearFade) + pow(rv, 60.0) * 0.06);
-  oColor = vec4(mix(c, uFogColor, FogAmount(vWorld)), 1.0);
+  float nearFade = smoothstep(60.0, 260.0, d);
+  c += uSunColor * uGlint * (exp2(900.0 * lrv) * (0.2 + 0.9 * nearFade) + exp2(60.0 * lrv) * 0.06);
+  oColor = vec4(mix(c, uFogColor, FogAt(d)), 1.0);
 }
 )";
 
@@ -229,6 +236,43 @@ void main() {
 }
 )";
 
+// The edge blend: where the contrast around a pixel says an edge runs through it, the pixel is
+// blended with samples taken along that edge, between the pixels, as far as the edge's slope asks.
+// Flat regions (most of a sky or a sea) keep their pixel untouched.
+constexpr const char* kEdgeBlendFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+uniform ivec4 uBounds;
+out vec4 oColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(ivec2 p) { return texelFetch(uScene, clamp(p, uBounds.xy, uBounds.zw), 0).rgb; }
+void main() {
+  ivec2 p = ivec2(gl_FragCoord.xy);
+  vec3 m = At(p);
+  float lm = Luma(m);
+  float nw = Luma(At(p + ivec2(-1, 1)));
+  float ne = Luma(At(p + ivec2(1, 1)));
+  float sw = Luma(At(p + ivec2(-1, -1)));
+  float se = Luma(At(p + ivec2(1, -1)));
+  float lo = min(lm, min(min(nw, ne), min(sw, se)));
+  float hi = max(lm, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.04, hi * 0.125)) {
+    oColor = vec4(m, 1.0);
+    return;
+  }
+  // Along the edge: across the contrast's gradient.
+  vec2 dir = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 0.0078125);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+  vec2 uv = gl_FragCoord.xy * uTexel;
+  vec3 inner = 0.5 * (texture(uScene, uv - dir * 0.1667).rgb + texture(uScene, uv + dir * 0.1667).rgb);
+  vec3 outer = inner * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+  float lo2 = Luma(outer);
+  oColor = vec4(lo2 < lo || lo2 > hi ? inner : outer, 1.0);
+}
+)";
+
 GLuint Compile(GLenum kind, const std::string& source, std::string& error) {
   GLuint s = glCreateShader(kind);
   const char* text = source.c_str();
@@ -251,6 +295,14 @@ std::string FragmentSource(const char* body) {
 }
 
 }  // namespace
+
+Antialiasing PreferredAntialiasing(const std::string& glRenderer) {
+  std::string name;
+  for (char c : glRenderer) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"})
+    if (name.find(software) != std::string::npos) return Antialiasing::EdgeBlend;
+  return Antialiasing::Multisample;
+}
 
 struct GlRenderer::Program {
   GLuint id = 0;
@@ -317,8 +369,9 @@ void GlRenderer::Free() {
   _meshes.clear();
   for (auto& [key, t] : _textures) glDeleteTextures(1, &t);
   _textures.clear();
-  for (auto* p : {&_mesh, &_sky, &_sea, &_effect, &_sprite})
+  for (auto* p : {&_mesh, &_sky, &_sea, &_effect, &_sprite, &_edgeBlend})
     if (*p) glDeleteProgram((*p)->id);
+  FreeSceneTarget();
   if (_white) glDeleteTextures(1, &_white);
   if (_instanceBuffer) glDeleteBuffers(1, &_instanceBuffer);
   if (_effectVbo) glDeleteBuffers(1, &_effectVbo);
@@ -335,7 +388,9 @@ bool GlRenderer::Init(std::string& error) {
   if (_sky) _sea = Program::Make(kSeaVertex, FragmentSource(kSeaFragment), error, "sea");
   if (_sea) _effect = Program::Make(kEffectVertex, FragmentSource(kEffectFragment), error, "effect");
   if (_effect) _sprite = Program::Make(kEffectVertex, FragmentSource(kSpriteFragment), error, "sprite");
-  if (!_sprite) return false;
+  if (_sprite) _edgeBlend = Program::Make(kSkyVertex, kEdgeBlendFragment, error, "edge blend");
+  if (!_edgeBlend) return false;
+  if (const GLubyte* name = glGetString(GL_RENDERER)) _rendererName = reinterpret_cast<const char*>(name);
 
   glGenTextures(1, &_white);
   glBindTexture(GL_TEXTURE_2D, _white);
@@ -373,23 +428,202 @@ bool GlRenderer::Init(std::string& error) {
   return true;
 }
 
-void GlRenderer::BeginFrame(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) {
+void GlRenderer::BeginFrame(unsigned framebuffer, Vector2Int drawable, const PixelRect& game, bool covered) {
   ++_frame;
   _drawCalls = 0;
   _triangles = 0;
+  _frameBuffer = framebuffer;
+  _drawable = drawable;
+  _game = game;
+  _inTarget = false;
+  _inScene = false;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, drawable.x, drawable.y);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  bool bars = game.x > 0 || game.y > 0 || game.width < drawable.x || game.height < drawable.y;
+  if (!covered) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  else if (bars) glClear(GL_COLOR_BUFFER_BIT);  // the bars stay black; the cover paints the rest
   glFrontFace(GL_CW);
   glCullFace(GL_BACK);
 }
 
+void GlRenderer::FreeSceneTarget() {
+  if (_target.fbo) glDeleteFramebuffers(1, &_target.fbo);
+  if (_target.depth) glDeleteRenderbuffers(1, &_target.depth);
+  if (_target.color) glDeleteRenderbuffers(1, &_target.color);
+  _target = {};
+  if (_edgeCopy) glDeleteTextures(1, &_edgeCopy);
+  _edgeCopy = 0;
+  _edgeCopySize = {0, 0};
+}
+
+bool GlRenderer::EnsureSceneTarget() {
+  if (_target.fbo && _target.size == _drawable) return true;
+  FreeSceneTarget();
+  if (_drawable.x <= 0 || _drawable.y <= 0) return false;
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  int samples = std::min(4, static_cast<int>(most));
+  bool complete = samples >= 2;
+  if (complete) {
+    _target.size = _drawable;
+    glGenFramebuffers(1, &_target.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _target.fbo);
+    glGenRenderbuffers(1, &_target.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, _target.color);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, _drawable.x, _drawable.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _target.color);
+    glGenRenderbuffers(1, &_target.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, _target.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, _drawable.x, _drawable.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _target.depth);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+  }
+  if (!complete) {
+    Log::Warning("This GL cannot draw the 3D multisampled; it is smoothed with the edge blend instead");
+    FreeSceneTarget();
+    _antialiasing = Antialiasing::EdgeBlend;
+  }
+  return complete;
+}
+
+void GlRenderer::BeginScene() {
+  _edgeRects.clear();
+  _inScene = true;
+  if (_antialiasing != Antialiasing::Multisample || !EnsureSceneTarget()) return;
+  _inTarget = true;
+  glBindFramebuffer(GL_FRAMEBUFFER, _target.fbo);
+  // What no camera covers stays black, as in the frame itself.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(_game.x, _game.y, _game.width, _game.height);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::NoteEdges(const Bounds& local, const Matrix4& world) {
+  if (!_inScene || _antialiasing != Antialiasing::EdgeBlend || local.IsEmpty()) return;
+  const PixelRect& v = _view.viewport;
+  Matrix4 m = _viewProj * world;
+  Vector2 lo(1e30f), hi(-1e30f);
+  for (int i = 0; i < 8; ++i) {
+    Vector3 corner = local.center + local.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    Vector4 c = m * Vector4(corner, 1.0f);
+    if (c.w <= 1e-4f) {  // reaches behind the camera: its edges may be anywhere on screen
+      lo = {static_cast<float>(v.x), static_cast<float>(v.y)};
+      hi = {static_cast<float>(v.x + v.width), static_cast<float>(v.y + v.height)};
+      break;
+    }
+    Vector2 ndc(c.x / c.w, c.y / c.w);
+    Vector2 px(static_cast<float>(v.x) + (ndc.x * 0.5f + 0.5f) * static_cast<float>(v.width),
+               static_cast<float>(v.y) + (ndc.y * 0.5f + 0.5f) * static_cast<float>(v.height));
+    lo = glm::min(lo, px);
+    hi = glm::max(hi, px);
+  }
+  int x0 = std::max(v.x, static_cast<int>(std::floor(lo.x))), y0 = std::max(v.y, static_cast<int>(std::floor(lo.y)));
+  int x1 = std::min(v.x + v.width, static_cast<int>(std::ceil(hi.x))), y1 = std::min(v.y + v.height, static_cast<int>(std::ceil(hi.y)));
+  if (x1 > x0 && y1 > y0) _edgeRects.push_back({x0, y0, x1 - x0, y1 - y0});
+}
+
+void GlRenderer::EndScene() {
+  _inScene = false;
+  const PixelRect& g = _game;
+  if (_inTarget) {
+    _inTarget = false;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _target.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _frameBuffer);
+    glBlitFramebuffer(g.x, g.y, g.x + g.width, g.y + g.height, g.x, g.y, g.x + g.width, g.y + g.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+    return;
+  }
+  if (_antialiasing != Antialiasing::EdgeBlend || _edgeRects.empty()) return;
+  // Only around the meshes: the sky, the sea and the soft effects have no hard edges to smooth. The
+  // regions are copied with the margin that the blend reads beyond them, then blended back in place.
+  constexpr int kReach = 9;  // pixels the blend reads around the one it writes
+  std::vector<PixelRect> regions;
+  for (PixelRect r : _edgeRects) {
+    int x0 = std::max(g.x, r.x - kReach), y0 = std::max(g.y, r.y - kReach);
+    int x1 = std::min(g.x + g.width, r.x + r.width + kReach), y1 = std::min(g.y + g.height, r.y + r.height + kReach);
+    if (x1 > x0 && y1 > y0) regions.push_back({x0, y0, x1 - x0, y1 - y0});
+  }
+  // Two regions become one where that blends no more pixels than the two would (they overlap
+  // much); others stay apart, and where they overlap a little the blend writes the same pixels
+  // twice. At most a couple of dozen regions a frame.
+  auto area = [](const PixelRect& r) { return static_cast<int64_t>(r.width) * r.height; };
+  auto unite = [](const PixelRect& a, const PixelRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+  };
+  constexpr size_t kMostRegions = 24;
+  for (;;) {
+    size_t bi = 0, bj = 0;
+    int64_t best = INT64_MAX;
+    for (size_t i = 0; i < regions.size(); ++i)
+      for (size_t j = i + 1; j < regions.size(); ++j) {
+        int64_t added = area(unite(regions[i], regions[j])) - area(regions[i]) - area(regions[j]);
+        if (added < best) best = added, bi = i, bj = j;
+      }
+    if (best == INT64_MAX || (best > 0 && regions.size() <= kMostRegions)) break;
+    regions[bi] = unite(regions[bi], regions[bj]);
+    regions.erase(regions.begin() + static_cast<long>(bj));
+  }
+  if (!_edgeCopy || _edgeCopySize != _drawable) {
+    if (_edgeCopy) glDeleteTextures(1, &_edgeCopy);
+    glGenTextures(1, &_edgeCopy);
+    glBindTexture(GL_TEXTURE_2D, _edgeCopy);
+    // RGB: a copy may come from a framebuffer without alpha (a window's).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, _drawable.x, _drawable.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _edgeCopySize = _drawable;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, _frameBuffer);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_SCISSOR_TEST);
+  Program& p = *_edgeBlend;
+  glUseProgram(p.id);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, _edgeCopy);
+  glUniform1i(p.U("uScene"), 0);
+  glUniform2f(p.U("uTexel"), 1.0f / static_cast<float>(_drawable.x), 1.0f / static_cast<float>(_drawable.y));
+  glBindVertexArray(_skyVao);
+  // One copy for all the regions: a software rasteriser finishes the scene before any copy, and once
+  // is enough; every region then reads the scene as drawn, not as another region left it.
+  if (regions.empty()) return;
+  PixelRect all = regions.front();
+  for (const PixelRect& c : regions) all = unite(all, c);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, all.x, all.y, all.x, all.y, all.width, all.height);
+  glUniform4i(p.U("uBounds"), all.x, all.y, all.x + all.width - 1, all.y + all.height - 1);
+  for (const PixelRect& c : regions) {
+    // Written inside the margin: there every pixel has the neighbours it reads.
+    int x0 = c.x == g.x ? c.x : c.x + kReach - 1, y0 = c.y == g.y ? c.y : c.y + kReach - 1;
+    int x1 = c.x + c.width == g.x + g.width ? c.x + c.width : c.x + c.width - kReach + 1;
+    int y1 = c.y + c.height == g.y + g.height ? c.y + c.height : c.y + c.height - kReach + 1;
+    if (x1 <= x0 || y1 <= y0) continue;
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::BeginView(const GlView& view, CameraClearFlags flags, const Color& background) {
   _view = view;
+  _viewProj = view.projection * view.view;
   const PixelRect& r = view.viewport;
   glViewport(r.x, r.y, r.width, r.height);
   glEnable(GL_SCISSOR_TEST);
@@ -559,6 +793,7 @@ void GlRenderer::DrawMesh(const Mesh& mesh, const std::vector<Matrix4>& worlds, 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
   }
+  for (const Matrix4& world : worlds) NoteEdges(mesh.GetBounds(), world);
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worlds.size() * sizeof(Matrix4)), worlds.data(), GL_STREAM_DRAW);
   glBindVertexArray(g->vao);
@@ -599,7 +834,8 @@ void GlRenderer::DrawSea(const SeaSurface& sea, const Mesh& grid) {
   float snap = SeaSurface::kCellSize * 2;
   Vector3 cam = _view.cameraPosition;
   float level = sea.GetTransform().Position().y;
-  p.Set("uOrigin", Vector3(std::floor(cam.x / snap) * snap, level, std::floor(cam.z / snap) * snap));
+  Vector3 origin(std::floor(cam.x / snap) * snap, level, std::floor(cam.z / snap) * snap);
+  p.Set("uOrigin", origin);
   p.Set("uTime", _view.time);
   p.Set("uWave", Vector4(sea.waveHeight, sea.waveLength, sea.waveSpeed, std::max(sea.calmDistance, 1.0f)));
   p.Set("uFlow", sea.flow);
@@ -617,10 +853,37 @@ void GlRenderer::DrawSea(const SeaSurface& sea, const Mesh& grid) {
   glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, sizeof(Matrix4), &identity, GL_STREAM_DRAW);
   glBindVertexArray(g->vao);
-  glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+  // Only the blocks in view, each run of neighbouring ones in one draw: the camera sees a part of the
+  // grid around it, and shading the rest's waves cost the frame more than drawing what is seen.
+  Frustum frustum(_viewProj);
+  float reach = sea.WaveReach() + 0.01f;
+  const auto& blocks = SeaSurface::GridBlocks();
+  int first = -1, count = 0;
+  auto flush = [&] {
+    if (count == 0) return;
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    ++_drawCalls;
+    _triangles += count / 3;
+    count = 0;
+  };
+  for (const SeaSurface::GridBlock& b : blocks) {
+    Bounds box = Bounds::FromMinMax({origin.x + b.min.x, origin.y - reach, origin.z + b.min.y},
+                                    {origin.x + b.max.x, origin.y + reach, origin.z + b.max.y});
+    if (!frustum.Sees(box)) {
+      flush();
+      continue;
+    }
+    if (count > 0 && first + count == b.firstIndex) {
+      count += b.indexCount;
+    } else {
+      flush();
+      first = b.firstIndex;
+      count = b.indexCount;
+    }
+  }
+  flush();
   glBindVertexArray(0);
-  ++_drawCalls;
-  _triangles += g->indexCount / 3;
 }
 
 void GlRenderer::DrawEffects(const std::vector<EffectVertex>& corners, bool additive) {

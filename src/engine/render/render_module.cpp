@@ -11,6 +11,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/cloud_field.h"
+#include "engine/render/frustum.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
@@ -26,31 +27,6 @@
 namespace engine {
 
 namespace {
-
-struct Frustum {
-  Vector4 planes[6];
-
-  explicit Frustum(const Matrix4& m) {
-    auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
-    planes[0] = r3 + r0;
-    planes[1] = r3 - r0;
-    planes[2] = r3 + r1;
-    planes[3] = r3 - r1;
-    planes[4] = r3 + r2;
-    planes[5] = r3 - r2;
-  }
-
-  bool Sees(const Bounds& b) const {
-    if (b.IsEmpty()) return false;
-    for (const Vector4& p : planes) {
-      Vector3 n(p);
-      float reach = std::abs(n.x) * b.extents.x + std::abs(n.y) * b.extents.y + std::abs(n.z) * b.extents.z;
-      if (glm::dot(n, b.center) + p.w + reach < 0) return false;
-    }
-    return true;
-  }
-};
 
 bool InMask(int32_t mask, int layer) { return (static_cast<uint32_t>(mask) >> (layer & 31)) & 1u; }
 
@@ -109,9 +85,20 @@ bool RenderModule::AttachGraphics(GraphicsContext* context) {
     _graphics = nullptr;
     return false;
   }
+  gl->SetAntialiasing(_antialiasing.value_or(PreferredAntialiasing(gl->RendererName())));
   _gl = std::move(gl);
   _staticDirty = true;
   return true;
+}
+
+void RenderModule::SetAntialiasing(Antialiasing mode) {
+  _antialiasing = mode;
+  if (_gl) _gl->SetAntialiasing(mode);
+}
+
+Antialiasing RenderModule::CurrentAntialiasing() const {
+  if (_gl) return _gl->GetAntialiasing();
+  return _antialiasing.value_or(Antialiasing::Multisample);
 }
 
 Camera* RenderModule::MainCamera() const {
@@ -214,20 +201,34 @@ void RenderModule::Draw() {
   if (!_gl || !_graphics || !_graphics->WantsFrame()) return;
   if (!_graphics->MakeCurrent()) return;
   if (_staticDirty) RebuildStaticBatches();
-  _gl->BeginFrame(_graphics->Framebuffer(), _graphics->DrawableSize(), _graphics->GameViewport());
-  std::vector<Camera*> order = _cameras;
+  auto overlays = _overlays;  // an overlay may remove itself while drawing
+  // The topmost overlay that hides the whole game: nothing below it is drawn.
+  size_t firstOverlay = 0;
+  bool hidden = false;
+  for (size_t i = overlays.size(); i-- > 0 && !hidden;) {
+    Engine::Current().Guard(nullptr, "an overlay's cover", [&] { hidden = overlays[i].second->HidesGame(); });
+    if (hidden) firstOverlay = i;
+  }
+  _gl->BeginFrame(_graphics->Framebuffer(), _graphics->DrawableSize(), _graphics->GameViewport(), hidden);
+  std::vector<Camera*> order;
+  if (!hidden)
+    for (Camera* c : _cameras)
+      if (c->IsActiveAndEnabled()) order.push_back(c);
   std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   int cameras = 0;
-  for (Camera* c : order) {
-    if (!c->IsActiveAndEnabled()) continue;
-    Engine::Current().Guard(c, "drawing", [&] { DrawCamera(*c); });
-    ++cameras;
+  if (!order.empty()) {
+    _gl->BeginScene();
+    for (Camera* c : order) {
+      Engine::Current().Guard(c, "drawing", [&] { DrawCamera(*c); });
+      ++cameras;
+    }
+    _gl->EndScene();
   }
   int overlayCalls = 0;
-  if (!_overlays.empty()) {
+  if (!overlays.empty()) {
     PixelRect game = _graphics->GameViewport();
-    auto overlays = _overlays;  // an overlay may remove itself while drawing
-    for (auto& [order, overlay] : overlays) {
+    for (size_t i = firstOverlay; i < overlays.size(); ++i) {
+      OverlayDrawer* overlay = overlays[i].second;
       Engine::Current().Guard(nullptr, "drawing an overlay", [&] {
         overlayCalls += overlay->DrawOverlay(_graphics->Framebuffer(), _graphics->DrawableSize(), game);
       });

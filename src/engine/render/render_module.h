@@ -7,6 +7,7 @@
 // one, opaque first, then the sky, then what is see-through from back to front.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/base/random.h"
 #include "engine/host/graphics_context.h"
 #include "engine/render/bounds.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/scene/engine.h"
 
@@ -36,6 +38,10 @@ class OverlayDrawer {
   /// Draws over the frame; returns the draw calls it made. `game` is the game's part of the
   /// drawable, in pixels from the bottom left.
   virtual int DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) = 0;
+  /// Asked before the cameras draw: true when this frame's overlay will hide the whole of the game's
+  /// viewport behind something opaque (a loading screen), so that what lies below it (every camera,
+  /// and the overlays of a lower order) need not be drawn.
+  virtual bool HidesGame() { return false; }
   /// The context is about to be detached or replaced: free what the GPU holds (it is current).
   virtual void ReleaseGraphics() {}
   /// The module that draws this overlay; cleared when it is removed or the module goes first.
@@ -46,6 +52,7 @@ class OverlayDrawer {
 struct FrameStats {
   int drawCalls = 0;
   int triangles = 0;
+  /// The cameras that drew (not those hidden under an opaque overlay).
   int cameras = 0;
 };
 
@@ -63,6 +70,12 @@ class RenderModule : public EngineModule {
   bool AttachGraphics(GraphicsContext* context);
   GraphicsContext* Graphics() const { return _graphics; }
   bool CanDraw() const { return _graphics && _gl; }
+
+  /// How the 3D's edges are smoothed: by default what suits the context's renderer (see
+  /// PreferredAntialiasing); setting it holds for this and later contexts.
+  void SetAntialiasing(Antialiasing mode);
+  /// What the attached context draws with (what it would, with none attached).
+  Antialiasing CurrentAntialiasing() const;
 
   Camera* MainCamera() const;
   /// Enabled cameras in the order they were enabled.
@@ -109,6 +122,7 @@ class RenderModule : public EngineModule {
 
   GraphicsContext* _graphics = nullptr;
   std::unique_ptr<GlRenderer> _gl;
+  std::optional<Antialiasing> _antialiasing;
   std::vector<Renderer*> _renderers;
   std::vector<Camera*> _cameras;
   std::vector<Light*> _lights;

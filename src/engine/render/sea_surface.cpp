@@ -1,5 +1,6 @@
 #include "engine/render/sea_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/mesh.h"
@@ -19,7 +20,12 @@ constexpr float kWaves[6][4] = {
     {-0.17f, 0.98f, 0.19f, 0.04f},
 };
 
-std::shared_ptr<Mesh> MakeGrid() {
+struct SeaGrid {
+  std::shared_ptr<Mesh> mesh;
+  std::vector<SeaSurface::GridBlock> blocks;
+};
+
+SeaGrid MakeGrid() {
   // A tensor grid whose cells grow away from the centre: fine where the camera looks down, coarse
   // under the fog, and without T-junctions between the two.
   std::vector<float> ticks{0};
@@ -32,20 +38,41 @@ std::shared_ptr<Mesh> MakeGrid() {
   std::vector<float> axis;
   for (size_t i = ticks.size(); i-- > 1;) axis.push_back(-ticks[i]);
   for (float t : ticks) axis.push_back(t);
-  auto mesh = std::make_shared<Mesh>("engine/sea_grid");
+  SeaGrid grid;
+  grid.mesh = std::make_shared<Mesh>("engine/sea_grid");
+  Mesh& mesh = *grid.mesh;
   size_t n = axis.size();
   for (size_t j = 0; j < n; ++j)
-    for (size_t i = 0; i < n; ++i) mesh->vertices.emplace_back(axis[i], 0, axis[j]);
-  for (size_t j = 0; j + 1 < n; ++j) {
-    for (size_t i = 0; i + 1 < n; ++i) {
-      auto a = static_cast<uint32_t>(j * n + i), b = a + 1, c = static_cast<uint32_t>(a + n), d = c + 1;
-      // Clockwise seen from above (+y) in the left-handed space: a, c, d and a, d, b.
-      mesh->triangles.insert(mesh->triangles.end(), {a, c, d, a, d, b});
+    for (size_t i = 0; i < n; ++i) mesh.vertices.emplace_back(axis[i], 0, axis[j]);
+  // The triangles go block by block, so that each block is one run of indices.
+  constexpr size_t kBlockCells = 16;
+  size_t cells = n - 1;
+  for (size_t bj = 0; bj < cells; bj += kBlockCells) {
+    for (size_t bi = 0; bi < cells; bi += kBlockCells) {
+      size_t ej = std::min(cells, bj + kBlockCells), ei = std::min(cells, bi + kBlockCells);
+      SeaSurface::GridBlock block;
+      block.firstIndex = static_cast<int>(mesh.triangles.size());
+      for (size_t j = bj; j < ej; ++j) {
+        for (size_t i = bi; i < ei; ++i) {
+          auto a = static_cast<uint32_t>(j * n + i), b = a + 1, c = static_cast<uint32_t>(a + n), d = c + 1;
+          // Clockwise seen from above (+y) in the left-handed space: a, c, d and a, d, b.
+          mesh.triangles.insert(mesh.triangles.end(), {a, c, d, a, d, b});
+        }
+      }
+      block.indexCount = static_cast<int>(mesh.triangles.size()) - block.firstIndex;
+      block.min = {axis[bi], axis[bj]};
+      block.max = {axis[ei], axis[ej]};
+      grid.blocks.push_back(block);
     }
   }
-  mesh->normals.assign(mesh->vertices.size(), Vec3::up);
-  mesh->Finish();
-  return mesh;
+  mesh.normals.assign(mesh.vertices.size(), Vec3::up);
+  mesh.Finish();
+  return grid;
+}
+
+const SeaGrid& TheGrid() {
+  static const SeaGrid grid = MakeGrid();
+  return grid;
 }
 
 }  // namespace
@@ -73,9 +100,14 @@ float SeaSurface::HeightAt(float x, float z, float time) const {
   return y;
 }
 
-const std::shared_ptr<Mesh>& SeaSurface::Grid() const {
-  static const std::shared_ptr<Mesh> grid = MakeGrid();
-  return grid;
+const std::shared_ptr<Mesh>& SeaSurface::Grid() const { return TheGrid().mesh; }
+
+const std::vector<SeaSurface::GridBlock>& SeaSurface::GridBlocks() { return TheGrid().blocks; }
+
+float SeaSurface::WaveReach() const {
+  float share = 0;
+  for (const auto& w : kWaves) share += w[3];
+  return 0.5f * std::abs(waveHeight) * share;
 }
 
 }  // namespace engine

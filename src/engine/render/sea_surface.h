@@ -4,6 +4,7 @@
 // edge. `flow` slides the waves past (a backdrop that stays in place still feels the speed).
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -29,6 +30,16 @@ class SeaSurface : public Renderer {
   float HeightAt(float x, float z, float time) const;
   /// The grid that is drawn around the camera (positions only, metres from its centre).
   const std::shared_ptr<Mesh>& Grid() const;
+  /// A square block of the grid's cells: its triangles are `indexCount` indices from `firstIndex`
+  /// in the grid, and it spans `min` to `max` on x and z around the grid's centre. The drawing
+  /// leaves out the blocks that the camera does not see.
+  struct GridBlock {
+    int firstIndex = 0, indexCount = 0;
+    Vector2 min{0, 0}, max{0, 0};
+  };
+  static const std::vector<GridBlock>& GridBlocks();
+  /// How far a wave reaches above or below the still water, in metres.
+  float WaveReach() const;
   /// Spacing of the grid's finest cells: the camera's position is snapped to it.
   static constexpr float kCellSize = 3;
 };

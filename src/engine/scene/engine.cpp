@@ -124,6 +124,7 @@ void Engine::Step() {
   RunUpdates(2);
   ForEachModule(_modules,
                 [&](EngineModule& m) { Guard(nullptr, "a module's late update", [&] { m.AfterLateUpdate(); }); });
+  ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "the layout before drawing", [&] { m.BeforeDraw(); }); });
   ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "drawing", [&] { m.Draw(); }); });
   _scheduler->RunEndOfFrame();
   ForEachModule(_modules, [&](EngineModule& m) { Guard(nullptr, "a module's frame end", [&] { m.EndOfFrame(); }); });

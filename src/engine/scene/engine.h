@@ -45,6 +45,9 @@ class EngineModule {
   virtual void AfterUpdate() {}
   /// After LateUpdate: the camera rig and its notice.
   virtual void AfterLateUpdate() {}
+  /// Just before drawing, on every frame, drawn or not (the UI's last layout): what runs here may
+  /// change the world, while Draw only reads it, so that a run is the same with a screen or without.
+  virtual void BeforeDraw() {}
   virtual void Draw() {}
   /// After the end-of-frame waits, before deferred destruction.
   virtual void EndOfFrame() {}
@@ -76,8 +79,8 @@ class Engine {
   Input& GetInput() { return *_input; }
 
   /// Runs one frame in the order: input; finished loads and callbacks; pending starts; fixed steps;
-  /// Update; routines and tasks; tweens; LateUpdate; camera rig; drawing; end-of-frame waits;
-  /// deferred destruction.
+  /// Update; routines and tasks; tweens; LateUpdate; camera rig; the last layout; drawing;
+  /// end-of-frame waits; deferred destruction.
   void Step();
   bool QuitRequested() const { return _quitRequested || _host.QuitRequested(); }
   void RequestQuit() { _quitRequested = true; }

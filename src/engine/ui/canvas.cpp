@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_module.h"
@@ -44,21 +45,21 @@ void Canvas::Release() {
 
 bool Canvas::IsRootCanvas() const {
   for (const SceneObject* o = Owner().Parent(); o; o = o->Parent())
-    if (o->GetComponent<Canvas>()) return false;
+    if (FindComponent<Canvas>(*o)) return false;
   return true;
 }
 
 Canvas* Canvas::RootCanvas() const {
   const Canvas* root = this;
   for (const SceneObject* o = Owner().Parent(); o; o = o->Parent())
-    if (auto c = o->GetComponent<Canvas>()) root = c.Get();
+    if (Canvas* c = FindComponent<Canvas>(*o)) root = c;
   return const_cast<Canvas*>(root);
 }
 
 float Canvas::ScaleFactor() const {
   const Canvas* root = RootCanvas();
   if (root->renderMode != RenderMode::ScreenSpaceOverlay) return 1;
-  auto scaler = root->Owner().GetComponent<CanvasScaler>();
+  CanvasScaler* scaler = FindComponent<CanvasScaler>(root->Owner());
   return scaler ? scaler->ScaleFactorFor(Screen::Size()) : 1.0f;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
@@ -168,6 +169,23 @@ void CanvasDrawer::Upload(const AtlasRegion& r, const uint8_t* rgba) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+void CanvasDrawer::UploadExtruded(const AtlasRegion& r, const RgbaImage& img) {
+  // The picture's edge pixels repeat once into the clear pixel around it: a picture drawn larger than
+  // it was rasterised then filters its edges against themselves, not against the clear border (which
+  // left a see-through seam down the sides of a full-screen background).
+  int w = img.width + 2, h = img.height + 2;
+  std::vector<uint8_t> padded(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  for (int y = 0; y < h; ++y) {
+    int sy = std::clamp(y - 1, 0, img.height - 1);
+    for (int x = 0; x < w; ++x) {
+      int sx = std::clamp(x - 1, 0, img.width - 1);
+      std::memcpy(&padded[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4],
+                  &img.pixels[(static_cast<size_t>(sy) * static_cast<size_t>(img.width) + static_cast<size_t>(sx)) * 4], 4);
+    }
+  }
+  Upload({r.page, r.x - 1, r.y - 1, w, h}, padded.data());
+}
+
 AtlasRegion CanvasDrawer::Region(const UiSource& source) {
   switch (source.kind) {
     case UiSource::Kind::Solid: return _atlas.White(0);
@@ -179,7 +197,7 @@ AtlasRegion CanvasDrawer::Region(const UiSource& source) {
       AtlasRegion r;
       if (img.width > 0) {
         r = _atlas.Allocate(img.width, img.height);
-        if (r.Valid()) Upload(r, img.pixels.data());
+        if (r.Valid()) UploadExtruded(r, img);
         else _clearNext = true;
       }
       if (r.Valid() || img.width == 0) _sprites[key] = r;  // a picture that cannot be made is not tried again
@@ -251,8 +269,9 @@ void CanvasDrawer::AddQuads(const UiMesh& mesh, const Matrix4& toClip, const Col
     float u0 = static_cast<float>(r.x) / page, v0 = static_cast<float>(r.y) / page;
     float uw = static_cast<float>(r.width) / page, vh = static_cast<float>(r.height) / page;
     bool newUpload = _quadCount > 0 && _quadCount % kMaxQuadsPerUpload == 0;
-    if (_batches.empty() || _batches.back().page != r.page || _batches.back().additive != q.additive || newUpload)
-      _batches.push_back({r.page, _quadCount, 0, q.additive});
+    if (_batches.empty() || _batches.back().page != r.page || _batches.back().additive != q.additive ||
+        _batches.back().blend == _opaque || newUpload)
+      _batches.push_back({r.page, _quadCount, 0, q.additive, !_opaque});
     for (const UiVertex& v : q.v) {
       Vector4 clip = toClip * Vector4(v.position, 0.0f, 1.0f);
       Color c = v.color * tint;
@@ -309,6 +328,8 @@ int CanvasDrawer::DrawQuads(unsigned framebuffer, const PixelRect& game) {
       uploaded = chunk;
     }
     glBindTexture(GL_TEXTURE_2D, _pages[static_cast<size_t>(b.page)]);
+    if (b.blend) glEnable(GL_BLEND);
+    else glDisable(GL_BLEND);
     int local = b.firstQuad - chunk * kMaxQuadsPerUpload;
     glDrawElements(GL_TRIANGLES, b.quads * 6, GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(local) * 6 * sizeof(uint16_t)));
@@ -321,11 +342,60 @@ int CanvasDrawer::DrawQuads(unsigned framebuffer, const PixelRect& game) {
   return _lastCalls;
 }
 
+namespace {
+
+/// True when `item` draws opaque colour over every pixel of a screen of `screen` pixels.
+bool HidesScreen(const UiDrawItem& item, const Vector2& screen) {
+  const Graphic* g = item.graphic;
+  if (item.root->renderMode != RenderMode::ScreenSpaceOverlay || !item.rect || item.alpha < 1 || g->Tint().a < 1 ||
+      !g->IsOpaque())
+    return false;
+  // An overlay canvas's world is the screen in pixels. Turned or sheared, it is not taken for a cover.
+  const Matrix4& m = g->GetTransform().LocalToWorldMatrix();
+  if (std::abs(m[0][1]) > 1e-5f || std::abs(m[1][0]) > 1e-5f) return false;
+  Vector3 corners[4];
+  item.rect->GetLocalCorners(corners);
+  Vector2 lo(m * Vector4(corners[0], 1.0f)), hi(m * Vector4(corners[2], 1.0f));
+  constexpr float kSlack = 0.01f;  // pixels
+  return std::min(lo.x, hi.x) <= kSlack && std::min(lo.y, hi.y) <= kSlack && std::max(lo.x, hi.x) >= screen.x - kSlack &&
+         std::max(lo.y, hi.y) >= screen.y - kSlack;
+}
+
+}  // namespace
+
+void CanvasDrawer::TakeItems() {
+  Engine& engine = Engine::Current();
+  if (_itemsFrame == engine.GetTime().frameCount) return;
+  _itemsFrame = engine.GetTime().frameCount;
+  _items = _canvases ? _canvases->DrawItems() : std::vector<UiDrawItem>{};
+  _cover = -1;
+  Vector2 screen = Screen::Size();
+  for (int i = static_cast<int>(_items.size()); i-- > 0;) {
+    bool hides = false;
+    engine.Guard(_items[static_cast<size_t>(i)].graphic, "the cover test",
+                 [&] { hides = HidesScreen(_items[static_cast<size_t>(i)], screen); });
+    if (hides) {
+      _cover = i;
+      break;
+    }
+  }
+}
+
+bool CanvasDrawer::HidesGame() {
+  if (!_canvases) return false;
+  TakeItems();
+  return _cover >= 0;
+}
+
 int CanvasDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) {
   BeginQuads();
   if (!_canvases) return 0;
-  _canvases->UpdateLayout();
-  std::vector<UiDrawItem> items = _canvases->DrawItems();
+  TakeItems();
+  // Taken afresh next frame, even when the frame counter has not moved (a test drawing twice).
+  _itemsFrame = -1;
+  std::vector<UiDrawItem> items;
+  items.swap(_items);
+  if (_cover > 0) items.erase(items.begin(), items.begin() + _cover);  // hidden under the cover
   if (items.empty() || game.width <= 0 || game.height <= 0) return 0;
 
   Vector2 screen = Screen::Size();
@@ -360,7 +430,11 @@ int CanvasDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const P
     UiDrawContext ctx;
     ctx.pixelsPerUnit = std::max(ppu, 0.01f);
     engine.Guard(g, "drawing", [&] { g->Populate(_mesh, ctx); });
+    // The cover needs no blending: it hides what is under it (and a software rasteriser saves the
+    // read of every pixel under a full-screen picture).
+    _opaque = &item == &items.front() && _cover >= 0;
     AddQuads(_mesh, toClip, g->Tint(), item.alpha, !overlay);
+    _opaque = false;
   }
   (void)drawable;
   return DrawQuads(framebuffer, game);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/render/render_module.h"
+#include "engine/ui/canvas_module.h"
+#include "engine/ui/sprite_library.h"
 #include "engine/ui/texture_atlas.h"
 #include "engine/ui/ui_mesh.h"
 
@@ -33,6 +35,10 @@ class CanvasDrawer : public OverlayDrawer {
   ~CanvasDrawer() override;
 
   int DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) override;
+  /// True when a screen-overlay graphic that fills the whole screen with opaque colour (a full-screen
+  /// opaque image, under canvas groups that leave it whole) draws this frame. Nothing under it is
+  /// drawn then: not the 3D, not the graphics before it.
+  bool HidesGame() override;
   void ReleaseGraphics() override;
 
   /// Quads and draw calls of the last drawn frame.
@@ -57,6 +63,7 @@ class CanvasDrawer : public OverlayDrawer {
     int firstQuad;
     int quads;
     bool additive;
+    bool blend = true;  ///< off for the opaque cover, which hides what is under it
   };
   /// The region of a quad's picture, made on first use; invalid when it cannot be had.
   AtlasRegion Region(const UiSource& source);
@@ -66,9 +73,16 @@ class CanvasDrawer : public OverlayDrawer {
   static constexpr int kPageMargin = 16;
   void EnsurePage(int page);
   void Upload(const AtlasRegion& r, const uint8_t* rgba);
+  void UploadExtruded(const AtlasRegion& r, const RgbaImage& img);
   bool EnsureProgram();
 
+  /// This frame's draw items and the last of them that hides the screen (-1: none), found once.
+  void TakeItems();
+
   CanvasModule* _canvases = nullptr;
+  std::vector<UiDrawItem> _items;
+  int64_t _itemsFrame = -1;
+  int _cover = -1;
   TextureAtlas _atlas;
   std::map<std::pair<std::string, int>, AtlasRegion> _sprites;
   std::map<uint64_t, AtlasRegion> _glyphs;
@@ -80,6 +94,7 @@ class CanvasDrawer : public OverlayDrawer {
   int _lastQuads = 0, _lastCalls = 0;
   int _quadCount = 0;
   bool _ready = false;  // the program and the first page are there for this frame's quads
+  bool _opaque = false;  // the quads being added are known to be opaque: they draw without blending
   std::vector<UiGpuVertex> _vertices;
   std::vector<Batch> _batches;
   UiMesh _mesh;

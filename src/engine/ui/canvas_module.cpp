@@ -140,4 +140,6 @@ void CanvasModule::BeginFrame() {
   _events->Process();
 }
 
+void CanvasModule::BeforeDraw() { UpdateLayout(); }
+
 }  // namespace engine

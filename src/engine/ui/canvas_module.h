@@ -1,6 +1,7 @@
 #pragma once
 // The canvas UI of a run: it knows every canvas, places root overlay canvases on the screen,
-// brings rectangles and layout groups up to date before input and before drawing, runs the event
+// brings rectangles and layout groups up to date before input and before drawing (on every frame,
+// drawn or not, so that a run with a screen and one without lay out alike), runs the event
 // system on the frame's touches, and hands the render module its overlay drawer. Headless, without
 // a graphics context, everything but the drawing works the same.
 
@@ -53,6 +54,7 @@ class CanvasModule : public EngineModule {
   EventSystem& Events() { return *_events; }
 
   void BeginFrame() override;
+  void BeforeDraw() override;
 
  private:
   std::vector<Canvas*> _canvases;

@@ -38,6 +38,9 @@ class Graphic : public Component {
   RectTransform* Rect() const { return RectTransform::Of(Owner()); }
   /// Appends this graphic's quads, in its local space. Graphics without a rect transform draw nothing.
   virtual void Populate(UiMesh& mesh, const UiDrawContext& context) const = 0;
+  /// True when it covers its whole rectangle with fully opaque colour (by its own colour and
+  /// picture, before the tint and the canvas groups), so that nothing under it need be drawn.
+  virtual bool IsOpaque() const { return false; }
 
  private:
   Color _tint = Color::White();

@@ -204,4 +204,12 @@ void Image::Populate(UiMesh& mesh, const UiDrawContext& context) const {
   AppendQuads(mesh, rt->Rect(), look, context, *this);
 }
 
+bool Image::IsOpaque() const {
+  if (color.a < 1 || (type == ImageType::Filled && _fillAmount < 1)) return false;
+  const std::string& picture = ActiveSprite();
+  if (picture.empty()) return true;  // a flat rectangle of its colour
+  if (type != ImageType::Sliced && preserveAspect) return false;  // fitted, it may leave the sides bare
+  return SpriteLibrary::Current().IsOpaque(picture);
+}
+
 }  // namespace engine

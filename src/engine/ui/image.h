@@ -72,6 +72,8 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Populate(UiMesh& mesh, const UiDrawContext& context) const override;
+  /// Opaque when its colour is, and its picture (if any) is opaque and fills the whole rectangle.
+  bool IsOpaque() const override;
 
  private:
   float _fillAmount = 1;

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/render/camera.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -48,7 +49,7 @@ Vector2 RectTransform::AnchorReference(const UiRect& parent) const {
   return parent.Min() + t * parent.Size();
 }
 
-UiRect RectTransform::Rect() const { return _driver ? RectIn({}) : RectIn(ParentRect()); }
+UiRect RectTransform::Rect() const { return RectIn(ParentRect()); }
 
 UiRect RectTransform::RectIn(const UiRect& parent) const {
   Vector2 size;
@@ -62,15 +63,16 @@ UiRect RectTransform::RectIn(const UiRect& parent) const {
 
 void RectTransform::Sync() const {
   if (_driver || !Bindable()) return;
-  SyncIn(ParentRect());
+  SceneObject* parentObject = Owner().Parent();
+  RectTransform* p = parentObject ? Of(*parentObject) : nullptr;
+  SyncIn(p ? p->Rect() : UiRect{}, p != nullptr);
 }
 
-void RectTransform::SyncIn(const UiRect& parent) const {
+void RectTransform::SyncIn(const UiRect& parent, bool underRect) const {
   if (_driver || !Bindable()) return;
   const Transform& t = GetTransform();
   Vector3 lp = t.LocalPosition();
   SceneObject* parentObject = Owner().Parent();
-  bool underRect = parentObject && Of(*parentObject);
   if (!_bound) {
     // The first layout: under another rectangle the anchored position from content places the
     // element; a root rectangle (a world-space canvas) stays where its Transform was put.
@@ -125,21 +127,19 @@ void RectTransform::LayoutChanged() {
 
 void RectTransform::SyncTree() {
   if (!Bindable()) return;
-  SyncTreeIn(_driver ? UiRect{} : ParentRect());
+  SceneObject* parentObject = Owner().Parent();
+  RectTransform* p = parentObject ? Of(*parentObject) : nullptr;
+  SyncTreeIn(p ? p->Rect() : UiRect{}, p != nullptr);
 }
 
-void RectTransform::SyncTreeIn(const UiRect& parent) {
-  if (!Bindable()) return;
-  SyncIn(parent);
-  // A group lays out children: a leaf, as most elements are, needs no look for one.
-  const auto& children = Owner().RawChildren();
-  if (children.empty()) return;
-  if (auto group = Owner().GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->SetLayout();
-  // Measured after the group, which may size this rectangle to its children.
+void RectTransform::SyncTreeIn(const UiRect& parent, bool underRect) {
+  // Top down, each rectangle measured once and handed to its children.
+  SyncIn(parent, underRect);
+  if (auto* group = FindComponent<LayoutGroup>(Owner()); group && group->IsActiveAndEnabled()) group->SetLayout();
   UiRect mine = RectIn(parent);
-  for (auto& child : children) {
+  for (auto& child : Owner().RawChildren()) {
     if (child->IsPendingDestroy()) continue;
-    if (RectTransform* r = Of(*child)) r->SyncTreeIn(mine);
+    if (RectTransform* r = Of(*child); r && r->Bindable()) r->SyncTreeIn(mine, true);
   }
 }
 

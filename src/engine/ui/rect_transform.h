@@ -94,12 +94,11 @@ class RectTransform final : public Component {
  private:
   friend class Canvas;
   UiRect ParentRect() const;
-  /// This rectangle in its own space, given its parent's (what Rect measures, without the walk up).
+  /// The rectangle inside a parent rectangle of `parent`.
   UiRect RectIn(const UiRect& parent) const;
-  /// Sync against a parent rectangle already known.
-  void SyncIn(const UiRect& parent) const;
-  /// SyncTree with the parent's rectangle handed down: each rectangle is measured once a pass.
-  void SyncTreeIn(const UiRect& parent);
+  /// Sync and SyncTree with the parent's rectangle known (`underRect`: the parent has one).
+  void SyncIn(const UiRect& parent, bool underRect) const;
+  void SyncTreeIn(const UiRect& parent, bool underRect);
   Vector2 AnchorReference(const UiRect& parent) const;
   void Apply(const UiRect& parent) const;
   void LayoutChanged();

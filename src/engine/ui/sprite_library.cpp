@@ -136,4 +136,16 @@ RgbaImage SpriteLibrary::Rasterise(std::string_view sprite, int pixels) {
   return out;
 }
 
+bool SpriteLibrary::IsOpaque(std::string_view sprite) {
+  if (!Info(sprite).ok) return false;
+  SpriteInfo& info = _sprites.find(sprite)->second;
+  if (info.opaque < 0) {
+    RgbaImage img = Rasterise(sprite, 64);
+    bool opaque = img.width > 0;
+    for (size_t i = 3; opaque && i < img.pixels.size(); i += 4) opaque = img.pixels[i] == 255;
+    info.opaque = opaque ? 1 : 0;
+  }
+  return info.opaque == 1;
+}
+
 }  // namespace engine

@@ -23,6 +23,8 @@ struct SpriteInfo {
   Vector2 size{0, 0};
   Vector4 border{0, 0, 0, 0};  ///< left, bottom, right, top
   std::string svg;
+  /// Whether every pixel of it is fully opaque: -1 not known yet, else 0 or 1.
+  int opaque = -1;
 };
 
 /// RGBA pixels, top row first, straight (not premultiplied) alpha.
@@ -40,6 +42,9 @@ class SpriteLibrary {
   const SpriteInfo& Info(std::string_view sprite, std::string_view user = {});
   /// The sprite rasterised `pixels` tall (1..2048); empty when it cannot be drawn.
   RgbaImage Rasterise(std::string_view sprite, int pixels);
+  /// True when the sprite covers its whole picture with fully opaque colour (found once, from a
+  /// small rasterisation of it).
+  bool IsOpaque(std::string_view sprite);
 
   /// Reads the facts of an SVG text: false when it has no usable size.
   static bool ParseSvg(std::string_view svg, SpriteInfo& out, std::string& error);

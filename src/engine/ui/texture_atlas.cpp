@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-constexpr int kGap = 2;        // clear pixels around each picture, so that filtering does not bleed
+constexpr int kGap = 2;  // a pixel around each picture (the drawing repeats its edge there), so that filtering does not bleed
 }  // namespace
 
 TextureAtlas::TextureAtlas(int pageSize, int maxPages) : _size(pageSize), _maxPages(maxPages) {}

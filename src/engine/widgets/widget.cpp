@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "engine/widgets/ui_root.h"
@@ -95,9 +96,9 @@ struct Span {
 
 Span TargetSpan(const SceneObject& target, const Transform* space) {
   Vector3 corners[4];
-  if (auto w = target.GetComponent<Widget>()) {
+  if (Widget* w = FindComponent<Widget>(target)) {
     w->GetWorldCorners(corners);
-  } else if (auto root = target.GetComponent<UIRoot>()) {
+  } else if (UIRoot* root = FindComponent<UIRoot>(target)) {
     Vector2 half = root->Size() * 0.5f;
     const Transform& t = target.GetTransform();
     corners[0] = t.TransformPoint({-half.x, -half.y, 0});
@@ -108,8 +109,9 @@ Span TargetSpan(const SceneObject& target, const Transform* space) {
     for (int i = 0; i < 4; ++i) corners[i] = target.GetTransform().Position();
   }
   Span s;
+  Matrix4 toSpace = space ? space->WorldToLocalMatrix() : Matrix4(1.0f);  // one inverse for the four corners
   for (int i = 0; i < 4; ++i) {
-    Vector3 p = space ? space->InverseTransformPoint(corners[i]) : corners[i];
+    Vector3 p = space ? Vector3(toSpace * Vector4(corners[i], 1)) : corners[i];
     if (i == 0) {
       s.min = s.max = {p.x, p.y};
     } else {

@@ -14,7 +14,6 @@ WidgetDrawer::WidgetDrawer(WidgetModule& widgets) : _widgets(widgets) {}
 
 int WidgetDrawer::DrawOverlay(unsigned framebuffer, Vector2Int drawable, const PixelRect& game) {
   BeginQuads();
-  _widgets.UpdateLayout();
   std::vector<WidgetDrawItem> items = _widgets.DrawItems();
   Vector2 screen = Screen::Size();
   if (items.empty() || game.width <= 0 || game.height <= 0 || screen.x <= 0 || screen.y <= 0) return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/render_module.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/ui_root.h"
 #include "engine/widgets/widget.h"
@@ -62,8 +63,8 @@ void Collect(const SceneObject& o, UIRoot* root, float parentAlpha, std::vector<
 
 void Anchor(const SceneObject& o) {
   if (o.IsPendingDestroy() || !o.IsActiveInHierarchy()) return;
-  if (auto w = o.GetComponent<Widget>()) {
-    if (w->IsEnabled() && w->IsAnchored()) Engine::Current().Guard(w.Get(), "widget anchoring", [&] { w->UpdateAnchors(); });
+  if (Widget* w = FindComponent<Widget>(o)) {
+    if (w->IsEnabled() && w->IsAnchored()) Engine::Current().Guard(w, "widget anchoring", [&] { w->UpdateAnchors(); });
   }
   for (auto& child : o.RawChildren()) Anchor(*child);
 }
@@ -95,5 +96,7 @@ void WidgetModule::BeginFrame() {
   UpdateLayout();
   _dispatcher->Process();
 }
+
+void WidgetModule::BeforeDraw() { UpdateLayout(); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The widget UI of a run: it knows the UI roots and the event cameras, keeps the roots over the
-// screen and the anchored edges on their targets before input and before drawing, turns each
-// frame's touches into widget messages through the dispatcher, and hands the render module the
+// screen and the anchored edges on their targets before input and before drawing (drawn or not),
+// turns each frame's touches into widget messages through the dispatcher, and hands the render module the
 // drawer of the widgets, which draws over the canvases. Headless, everything but the drawing works
 // the same.
 
@@ -52,6 +52,7 @@ class WidgetModule : public EngineModule {
   WidgetDispatcher& Dispatcher() { return *_dispatcher; }
 
   void BeginFrame() override;
+  void BeforeDraw() override;
 
  private:
   std::vector<UIRoot*> _roots;

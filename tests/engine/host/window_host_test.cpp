@@ -1,5 +1,6 @@
-// The window refuses to open where nobody could see it, the pillarbox keeps the game's shape, and
-// the window host turns window events into touches, pauses and the end of the run.
+// The window refuses to open where nobody could see it, the pillarbox keeps the game's shape, the
+// window host turns window events into touches, pauses and the end of the run, and its frame pacer
+// holds the rate it is asked for.
 
 #include "engine/host/window_host.h"
 
@@ -135,6 +136,51 @@ TEST_F(WindowHostTest, LosingFocusPausesAndCancelsTouchesAndClosingEndsTheRun) {
   EXPECT_FALSE(engine.QuitRequested());
   host.Handle(engine, Window(SDL_WINDOWEVENT_CLOSE));
   EXPECT_TRUE(engine.QuitRequested());
+}
+
+TEST(FramePacer, HoldsTheAskedRateOnAverageWhateverTheSleepsOvershoot) {
+  // A nanosecond clock, frames of 5 ms of work, and sleeps that overrun by 0.1 to 0.9 ms (as they
+  // do): 600 frames at 60 fps take ten seconds, not the 9.75 of whole-millisecond waits.
+  constexpr uint64_t kSecond = 1000000000;
+  engine::FramePacer pacer;
+  uint64_t now = kSecond, start = 0;
+  for (int frame = 0; frame <= 600; ++frame) {
+    if (frame == 0) start = now;
+    now += 5000000;  // the frame's work, then its present
+    uint64_t wait = pacer.WaitAfterPresent(now, 60, kSecond);
+    if (frame > 0) EXPECT_GT(wait, 10000000u) << frame;
+    if (wait > 0) {
+      now += wait + 100000 + 100000 * static_cast<uint64_t>(frame % 9);
+      pacer.Waited(now);
+    }
+  }
+  double seconds = static_cast<double>(now - start) / kSecond;
+  EXPECT_NEAR(600 / seconds, 60.0, 0.1) << seconds;
+}
+
+TEST(FramePacer, ALateFrameIsNotWaitedForAndAStallStartsTheCountAfresh) {
+  constexpr uint64_t kMs = 1000000, kSecond = 1000 * kMs;
+  engine::FramePacer pacer;
+  uint64_t now = kSecond;
+  EXPECT_EQ(pacer.WaitAfterPresent(now, 60, kSecond), 0u);  // the first frame has nothing to wait for
+  now += 4 * kMs;
+  uint64_t wait = pacer.WaitAfterPresent(now, 60, kSecond);
+  EXPECT_NEAR(static_cast<double>(wait), 16.667 * kMs - 4 * kMs, 0.01 * kMs);
+  now += wait;
+  pacer.Waited(now);
+  now += 25 * kMs;  // longer than a frame: the next starts at once
+  EXPECT_EQ(pacer.WaitAfterPresent(now, 60, kSecond), 0u);
+  now += 3 * kMs;
+  wait = pacer.WaitAfterPresent(now, 60, kSecond);
+  EXPECT_NEAR(static_cast<double>(wait), 16.667 * kMs - 3 * kMs, 0.01 * kMs);
+  // Held up in the sleep for half a second (the process was stopped): no burst of frames after it.
+  now += wait + 500 * kMs;
+  pacer.Waited(now);
+  now += 2 * kMs;
+  EXPECT_NEAR(static_cast<double>(pacer.WaitAfterPresent(now, 60, kSecond)), 16.667 * kMs - 2 * kMs, 0.01 * kMs);
+  // No rate, no waiting.
+  EXPECT_EQ(pacer.WaitAfterPresent(now + kMs, 0, kSecond), 0u);
+  EXPECT_EQ(pacer.WaitAfterPresent(now + 2 * kMs, -1, kSecond), 0u);
 }
 
 }  // namespace

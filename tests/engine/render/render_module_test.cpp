@@ -1,6 +1,8 @@
 // The drawing, read back from an offscreen target: property blocks colour one renderer and not its
 // shared material, culling masks hide layers, static renderers merge into one draw call, the fog
-// takes what is far, effects draw, and without a graphics context nothing is drawn at all.
+// takes what is far, effects draw, each way of antialiasing smooths a mesh's edges and nothing
+// else, the sea is whole from every side while only what is seen of it is drawn, and without a
+// graphics context nothing is drawn at all.
 
 #include "engine/render/render_module.h"
 
@@ -13,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sea_surface.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
@@ -187,6 +190,66 @@ TEST_F(DrawingTest, APictureIsWrittenAsPng) {
   char magic[8] = {};
   in.read(magic, 8);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+}
+
+TEST(Antialiasing, EachRendererGetsWhatSuitsIt) {
+  struct Case {
+    const char* glRenderer;
+    engine::Antialiasing expected;
+  };
+  for (const Case& c : {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", engine::Antialiasing::EdgeBlend},
+                        Case{"softpipe", engine::Antialiasing::EdgeBlend},
+                        Case{"Google SwiftShader", engine::Antialiasing::EdgeBlend},
+                        Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", engine::Antialiasing::Multisample},
+                        Case{"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", engine::Antialiasing::Multisample},
+                        Case{"", engine::Antialiasing::Multisample}})
+    EXPECT_EQ(engine::PreferredAntialiasing(c.glRenderer), c.expected) << c.glRenderer;
+}
+
+TEST_F(DrawingTest, EachAntialiasingSmoothsAMeshsEdgesAndLeavesItsInsideAlone) {
+  // A red square turned on black: along its edges pixels are part red only when they are smoothed.
+  engine::MeshRenderer& box = Box("Box", {0, 0, 4}, &unlit, 1.6f);
+  box.GetTransform().SetEulerAnglesWorld({0, 0, 20});
+  struct Case {
+    engine::Antialiasing mode;
+    bool smooth;
+  };
+  for (const Case& c : {Case{engine::Antialiasing::None, false}, Case{engine::Antialiasing::Multisample, true},
+                        Case{engine::Antialiasing::EdgeBlend, true}}) {
+    render->SetAntialiasing(c.mode);
+    world.Step();
+    EXPECT_EQ(render->CurrentAntialiasing(), c.mode);
+    int partial = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 48; ++x) {
+        Pixel p = At(x, y);
+        if (p.r > 24 && p.r < 232) ++partial;
+      }
+    if (c.smooth) EXPECT_GT(partial, 12) << static_cast<int>(c.mode);
+    else EXPECT_EQ(partial, 0);
+    Pixel inside = Centre(), outside = At(2, 2);
+    EXPECT_GT(inside.r, 250) << static_cast<int>(c.mode);
+    EXPECT_LT(outside.r, 3) << static_cast<int>(c.mode);
+  }
+}
+
+TEST_F(DrawingTest, TheSeaIsWholeFromEverySideThoughOnlyWhatIsSeenIsDrawn) {
+  engine::SceneObject& water = world.Make("Sea");
+  auto sea = water.AddComponent<engine::SeaSurface>();
+  camera->backgroundColor = {1, 0, 1, 1};  // wherever the sea is missing, magenta shows
+  int gridTriangles = sea->Grid()->TriangleCount();
+  for (float yaw = 0; yaw < 360; yaw += 30) {
+    camera->GetTransform().SetPosition({37.5f, 12, -81.0f});
+    camera->GetTransform().SetEulerAnglesWorld({35, yaw, 0});  // the top of the view 5 degrees below the horizon
+    world.Step();
+    for (int y = 0; y < 64; y += 2)
+      for (int x = 0; x < 48; x += 3) {
+        Pixel p = At(x, y);
+        ASSERT_FALSE(p.r > 200 && p.b > 200 && p.g < 60) << "no sea at " << x << ", " << y << " looking " << yaw;
+      }
+    EXPECT_LT(render->LastFrame().triangles, gridTriangles / 2) << yaw;
+    EXPECT_GT(render->LastFrame().triangles, 0) << yaw;
+  }
 }
 
 TEST(SpriteDrawing, AnSvgSpriteDrawsTintedAndAMissingOneIsReported) {

@@ -1,16 +1,19 @@
 // The canvas drawn over the frame, read back from an offscreen target: an image's colour, a bar cut
-// by its fill, a text's letters, the groups' alpha, all in few draw calls; and a screen with one of
-// each element built from content, pictured before and while its button is pressed. Set
-// VANTOR_UI_PICTURES to a folder to keep those pictures.
+// by its fill, a text's letters, the groups' alpha, all in few draw calls; a screen with one of
+// each element built from content, pictured before and while its button is pressed; an opaque
+// full-screen picture that hides the 3D and what lies under it, and its edges that stay whole.
+// Set VANTOR_UI_PICTURES to a folder to keep those pictures.
 
 #include "engine/ui/canvas_drawer.h"
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 
 #include "engine/content/content.h"
 #include "engine/host/offscreen_graphics.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_module.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -105,8 +108,9 @@ TEST_F(CanvasDrawerTest, ImagesFillsAndGroupsDrawInTheirColours) {
   Pixel half = At({414, 1400});
   EXPECT_NEAR(half.r, 128, 6);
   EXPECT_GT(half.b, 245);
-  // One page of the atlas: one draw call for all of it.
-  EXPECT_EQ(render->LastFrame().drawCalls, 1);
+  // One page of the atlas: one draw call for the opaque background, which hides the screen and
+  // draws without blending, and one for the rest.
+  EXPECT_EQ(render->LastFrame().drawCalls, 2);
   // A disabled canvas draws nothing of its own.
   canvas->SetEnabled(false);
   world.Step();
@@ -119,12 +123,15 @@ TEST_F(CanvasDrawerTest, APictureDrawnLargerThanAPageIsStillDrawn) {
   Fill("Back", {414, 896}, {828, 1792}, {0, 0, 0, 1});
   engine::Image& strip = Fill("Strip", {130, 896}, {260, 1792}, {1, 0, 0, 1});
   strip.sprite = "ui/edge_fade";
+  engine::LogCapture log;
   for (int frame = 0; frame < 2; ++frame) {  // and it stays, frame after frame
     world.Step();
     EXPECT_GT(At({8, 896}).r, 200);
     EXPECT_LT(At({8, 896}).b, 30);
+    EXPECT_LT(At({250, 896}).r, 60);  // faded out across its width
     EXPECT_LT(At({600, 896}).r, 10);
   }
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(CanvasDrawerTest, AParticleSystemOnTheCanvasDrawsItsParticlesInItsPlace) {
@@ -231,6 +238,131 @@ TEST_F(CanvasDrawerTest, AScreenFromContentShowsEveryKindOfElement) {
   Tap(0, Px({414 - 350 + 150, 896 + 80 - 410 + 130}));
   EXPECT_TRUE(toggle->IsOn());
   Keep("ui_look_toggled.png");
+}
+
+TEST_F(CanvasDrawerTest, AnOpaqueFullScreenPictureHidesTheWorldAndWhatLiesUnderIt) {
+  engine::SceneObject& cam = world.Make("Camera");
+  auto camera = cam.AddComponent<engine::Camera>();
+  camera->clearFlags = engine::CameraClearFlags::SolidColor;
+  camera->backgroundColor = {1, 0, 0, 1};
+  engine::Image& under = Fill("Under", {414, 896}, {300, 300}, {0, 1, 0, 1});
+  engine::Image& cover = Fill("Cover", {414, 896}, {828, 1792}, {0, 0, 1, 1});
+  engine::CanvasGroup& group = *cover.Owner().AddComponent<engine::CanvasGroup>();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"a flat opaque colour", [] {}, true},
+      {"the sky picture (an opaque SVG)", [&] { cover.sprite = "ui/sky_gradient"; }, true},
+      {"a picture with see-through parts", [&] { cover.sprite = "ui/cloud"; }, false},
+      {"a picture fitted to keep its shape", [&] { cover.sprite = "ui/sky_gradient", cover.preserveAspect = true; }, false},
+      {"an almost opaque colour", [&] { cover.color.a = 0.99f; }, false},
+      {"under a fading group", [&] { group.alpha = 0.5f; }, false},
+      {"a bar filled in part", [&] { cover.type = engine::ImageType::Filled, cover.SetFillAmount(0.9f); }, false},
+      {"short of the screen's edge", [&] { cover.Rect()->SetSizeDelta({826, 1792}); }, false},
+  };
+  for (const Case& c : cases) {
+    cover.sprite.clear();
+    cover.preserveAspect = false;
+    cover.color = {0, 0, 1, 1};
+    cover.type = engine::ImageType::Simple;
+    cover.SetFillAmount(1);
+    cover.Rect()->SetSizeDelta({828, 1792});
+    group.alpha = 1;
+    c.set();
+    world.Step();
+    EXPECT_EQ(render->LastFrame().cameras, c.hides ? 0 : 1) << c.what;
+    // One batch for the cover (drawn without blending), one for the rest; what it hides is not drawn.
+    if (c.hides) EXPECT_EQ(render->LastFrame().drawCalls, 1) << c.what;
+    if (c.hides) EXPECT_GT(At({4, 4}).b, 245) << c.what;
+  }
+  // The cover gone, the world and the element under it show again.
+  cover.Owner().SetActive(false);
+  world.Step();
+  EXPECT_EQ(render->LastFrame().cameras, 1);
+  EXPECT_GT(At({4, 4}).r, 245);
+  EXPECT_GT(At({414, 896}).g, 245);
+  (void)under;
+}
+
+TEST_F(CanvasDrawerTest, AFullScreenPictureDrawnLargerThanItWasRasterisedKeepsItsEdges) {
+  // The sky picture is rasterised narrower than the screen and stretched: its outermost columns must
+  // not blend with the clear border around it in the atlas (a dark seam down both sides).
+  engine::Image& sky = Fill("Sky", {414, 896}, {828, 1792}, {1, 1, 1, 1});
+  sky.sprite = "ui/sky_gradient";
+  world.Step();
+  for (float y : {100.0f, 900.0f, 1700.0f}) {
+    Pixel edgeL = At({0, y}), innerL = At({12, y}), edgeR = At({827, y}), innerR = At({815, y});
+    for (auto [edge, inner] : {std::pair{edgeL, innerL}, std::pair{edgeR, innerR}}) {
+      EXPECT_NEAR(edge.r, inner.r, 3) << y;
+      EXPECT_NEAR(edge.g, inner.g, 3) << y;
+      EXPECT_NEAR(edge.b, inner.b, 3) << y;
+    }
+  }
+}
+
+/// Moves its element by an awkward step each frame, as a tween or a pointer does.
+class Drifter : public engine::Component {
+ public:
+  engine::Vector3 step{0, 0, 0};
+  void Update() override { GetTransform().SetLocalPosition(GetTransform().LocalPosition() + step); }
+};
+
+/// Where each of a few drifting elements is after every frame of a run that draws every frame, or none.
+std::vector<engine::Vector3> DriftPath(bool drawn) {
+  vantor::test::TestWorld world;
+  std::unique_ptr<engine::OffscreenGraphics> graphics;
+  engine::RenderModule& render = engine::RenderModule::Of(world.Engine());
+  if (drawn) {
+    std::string error;
+    graphics = engine::OffscreenGraphics::Create({414, 896}, error, 1);
+    if (!graphics || !render.AttachGraphics(graphics.get())) return {};
+    graphics->SetDrawEveryFrame(true);
+  }
+  engine::SceneObject& root = world.Make("Canvas");
+  root.SetActive(false);
+  auto rootRect = root.AddComponent<engine::RectTransform>();
+  root.AddComponent<engine::CanvasScaler>();
+  root.AddComponent<engine::Canvas>();
+  root.SetActive(true);
+  engine::SceneObject& panel = world.Make("Panel", &root.GetTransform());
+  auto panelRect = panel.AddComponent<engine::RectTransform>();
+  panelRect->SetAnchorMin({0.13f, 0.21f});
+  panelRect->SetAnchorMax({0.87f, 0.79f});
+  panelRect->SetSizeDelta({-17.3f, 9.1f});
+  std::vector<engine::Transform*> drifting;
+  for (int i = 0; i < 8; ++i) {
+    engine::SceneObject& o = world.Make("Mark" + std::to_string(i), &panel.GetTransform());
+    auto r = o.AddComponent<engine::RectTransform>();
+    r->SetAnchorMin({0.37f + 0.05f * static_cast<float>(i), 0.61f});
+    r->SetAnchorMax(r->AnchorMin());
+    r->SetSizeDelta({40, 40});
+    r->SetAnchoredPosition({3.3f * static_cast<float>(i), -7.7f});
+    o.AddComponent<engine::Image>()->color = {1, 1, 1, 1};
+    o.AddComponent<Drifter>()->step = {0.1371f + 0.013f * static_cast<float>(i), -0.0737f, 0};
+    drifting.push_back(&o.GetTransform());
+  }
+  std::vector<engine::Vector3> path;
+  for (int frame = 0; frame < 180; ++frame) {
+    world.Step();
+    for (engine::Transform* t : drifting) path.push_back(t->Position());
+  }
+  if (drawn) render.AttachGraphics(nullptr);
+  (void)rootRect;
+  return path;
+}
+
+TEST(CanvasLayout, ARunThatIsDrawnLeavesTheWorldAsOneThatIsNot) {
+  // The last layout before drawing runs whether a frame is drawn or not, so that pictures and a
+  // window never change the game: the same positions to the last bit, frame after frame.
+  std::vector<engine::Vector3> drawn = DriftPath(true);
+  if (drawn.empty()) GTEST_SKIP() << "no offscreen OpenGL ES here";
+  std::vector<engine::Vector3> undrawn = DriftPath(false);
+  ASSERT_EQ(drawn.size(), undrawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i)
+    ASSERT_EQ(drawn[i], undrawn[i]) << "frame " << i / 8 << ", mark " << i % 8;
 }
 
 }  // namespace
