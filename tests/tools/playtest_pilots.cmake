@@ -1,6 +1,9 @@
 # The pilots on a fresh save: the ace wins levels 1 and 2, spending between them, and stops at the
-# menu of level 3; the idle pilot, started at level 2, loses that air battle and goes back to the
-# menu through the fail screen. Each level gives one result line, and the same seed repeats a run.
+# menu of level 3; on level 1 it follows the lobby's hints, the drag hand going with its first side
+# swipe and the tap hand coming and going with its next tap. The idle pilot, started at level 2,
+# loses that air battle and goes back to the menu through the fail screen; on level 1 it sees the
+# drag hand until it loses, and earns no medal. Each level gives one result line with its medals,
+# and the same seed repeats a run.
 function(run_playtest out_var)
   execute_process(COMMAND ${PLAYTEST} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
@@ -26,6 +29,23 @@ endif()
 if(NOT ace MATCHES "\"event\":\"menu\",\"level\":3,")
   message(FATAL_ERROR "the ace did not stop at the menu of level 3:\n${ace}")
 endif()
+# The hands seen in a run, in order, by their `lobby` lines.
+function(lobby_hands out_var text)
+  string(REGEX MATCHALL "\"event\":\"lobby\",\"level\":1,\"hand\":\"[a-z]+\"" lines "${text}")
+  set(hands "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE ".*\"hand\":\"([a-z]+)\"" "\\1" hand "${line}")
+    list(APPEND hands ${hand})
+  endforeach()
+  set(${out_var} "${hands}" PARENT_SCOPE)
+endfunction()
+lobby_hands(hands "${ace}")
+if(NOT hands STREQUAL "drag;none;tap;none")
+  message(FATAL_ERROR "the ace's level 1 showed the hands ${hands}, not drag;none;tap;none:\n${ace}")
+endif()
+if(NOT ace MATCHES "\"event\":\"result\",\"level\":1,[^\n]*\"medals\":\\[")
+  message(FATAL_ERROR "the result lines list no medals:\n${ace}")
+endif()
 run_playtest(again --pilot ace --levels 2 --seed 1)
 string(REGEX MATCH "\"stateHash\":\"[0-9a-f]+\"" hash1 "${ace}")
 string(REGEX MATCH "\"stateHash\":\"[0-9a-f]+\"" hash2 "${again}")
@@ -39,4 +59,10 @@ if(NOT idle MATCHES "\"event\":\"result\",\"level\":2,\"kind\":\"air\",\"won\":f
 endif()
 if(idle MATCHES "ShowRewardedVideo")
   message(FATAL_ERROR "the idle pilot took a video:\n${idle}")
+endif()
+
+run_playtest(idleFirst --pilot idle --levels 1)
+lobby_hands(hands "${idleFirst}")
+if(NOT hands STREQUAL "drag;none" OR NOT idleFirst MATCHES "\"event\":\"result\",\"level\":1,[^\n]*\"won\":false[^\n]*\"medals\":\\[\\]")
+  message(FATAL_ERROR "the idle pilot's level 1 showed the hands ${hands} or earned a medal:\n${idleFirst}")
 endif()

@@ -23,6 +23,8 @@
 #include "screens/hud/in_game_controller.h"
 #include "screens/hud/in_game_view.h"
 #include "screens/hud/tap_handler.h"
+#include "template_screens/lobby/lobby_controller.h"
+#include "template_screens/lobby/lobby_view.h"
 #include "screens/pointers/screen_pointer.h"
 #include "screens/pointers/screen_pointer_manager.h"
 
@@ -99,7 +101,7 @@ void AcePilot::Decide() {
     if (now - _menuAt < kMenuLook) return;
     if (!ShopOnce()) Press(PlayButton());
   } else if (Playing()) {
-    Aim();
+    if (!AnswerTapHint()) Aim();
   } else {
     Lift();
     _target = {};
@@ -107,6 +109,23 @@ void AcePilot::Decide() {
   }
   if (!WinScreenUp() && !FailScreenUp()) _videoPressedAt = -1;
   _lastFrame = now;
+}
+
+bool AcePilot::AnswerTapHint() {
+  std::shared_ptr<Korvane::Menu> menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
+  auto lobby = menu ? menu->Get<Korvane::LobbyController>() : nullptr;
+  bool asked = lobby && lobby->View() && lobby->isVisible() && lobby->View()->tutorialTap &&
+               lobby->View()->tutorialTap->IsActiveSelf() && lobby->View()->Alpha() > 0.9f;
+  if (!asked) {
+    _tapHintSince = -1;
+    return false;
+  }
+  double now = Now();
+  if (_tapHintSince < 0) _tapHintSince = now;
+  if (now - _tapHintSince < kReaction) return false;
+  Lift();
+  Tap(ScreenSize() * 0.5f);
+  return true;
 }
 
 bool AcePilot::PressVideo(const engine::Ref<engine::Button>& button) {

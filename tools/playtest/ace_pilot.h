@@ -6,7 +6,7 @@
 // screen's revive and the shop's bonus. As a person would, it shoots down the missiles marked on
 // the screen before they hit, moves the sight off a shield or armour that only pings onto a part
 // that it sees and that rounds hurt, and takes the other way on from a video button that answered
-// nothing (no video was ready).
+// nothing (no video was ready). When the first level's hint asks for a tap, it taps.
 
 #include <deque>
 #include <optional>
@@ -57,6 +57,8 @@ class AcePilot : public Pilot {
   /// Where a finger starts a drag: a point of the drag surface that no button covers.
   std::optional<engine::Vector2> DragStart() const;
   bool ShopOnce();
+  /// The lobby's tap hand is up and has been seen for a reaction: one tap in the middle.
+  bool AnswerTapHint();
   /// Presses a button that plays a video, once a screen: false when it cannot be pressed, or
   /// when its press has gone unanswered for a while (no video was ready).
   bool PressVideo(const engine::Ref<engine::Button>& button);
@@ -77,6 +79,7 @@ class AcePilot : public Pilot {
   double _lastMissile = -1e9;
   bool _menuSeen = false;
   double _menuAt = 0;
+  double _tapHintSince = -1;
   /// When the video button of the win or fail screen in view was pressed; -1 before.
   double _videoPressedAt = -1;
 };

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     } else {
       vantor::playtest::StateHash hash(o.seed);
       vantor::playtest::LevelWatch watch(engine);
+      if (output) watch.SetShooter([&output](const std::string& name) { output->Shot(name); });
       std::unique_ptr<vantor::playtest::Pilot> pilot = MakePilot(o, engine);
       std::vector<double> frameMs;
       bool stuck = false;

@@ -3,8 +3,7 @@
 #include "common/persistence/int_variable.h"
 #include "common/util/int_extension.h"
 #include "core/app/game.h"
-#include "core/app/menu.h"
-#include "core/framework/zarn_engine.h"
+#include "core/app/menu_lookup.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/scene/transform.h"
 #include "screens/medals/flying_label_controller.h"
@@ -20,11 +19,7 @@ void IntVariableUISpawnLabel::OnCreate() {
 
 std::shared_ptr<Vantor::FlyingLabelController> IntVariableUISpawnLabel::LabelController() {
   // A counter on a view made before the labels' controller (the HUD is) finds it on first use.
-  if (auto known = _flyingLabelController.lock()) return known;
-  auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
-  auto found = menu ? menu->Get<Vantor::FlyingLabelController>() : nullptr;
-  _flyingLabelController = found;
-  return found;
+  return Korvane::FindInMenu(_flyingLabelController);
 }
 
 void IntVariableUISpawnLabel::UpdateUI() {

@@ -1,12 +1,12 @@
 #include "gameplay/achievements/battle_achievements.h"
 
 #include "common/util/settings.h"
-#include "core/app/menu.h"
-#include "core/framework/zarn_engine.h"
+#include "core/app/menu_lookup.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
+#include "gameplay/aircraft/character_master.h"
 #include "gameplay/battle/battle_master.h"
 #include "gameplay/data/achievement_library.h"
 #include "gameplay/flow/game_manager.h"
@@ -14,22 +14,19 @@
 
 namespace Vantor {
 
-namespace {
-std::shared_ptr<InGameController> Hud() {
-  auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
-  return menu ? menu->Get<InGameController>() : nullptr;
-}
-}  // namespace
-
 void BattleAchievements::Describe(engine::Fields<BattleAchievements>& f) {
   f.Inject(&BattleAchievements::_gameManager).Inject(&BattleAchievements::_battleMaster);
 }
 
 void BattleAchievements::OnCreate() {
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  _characterMaster = GetComponent<CharacterMaster>();
+  Hud();
   _achievementLibrary = Settings::GetReference<AchievementLibrary>();
   if (!_achievementLibrary) engine::Log::Warning("BattleAchievements: the settings list no AchievementLibrary");
 }
+
+std::shared_ptr<InGameController> BattleAchievements::Hud() { return Korvane::FindInMenu(_inGameController); }
 
 void BattleAchievements::OnEnable() {
   if (_battleMaster) _battleMaster->EventEnemyDestroyed.Add(this, &BattleAchievements::UpdateAchievements);

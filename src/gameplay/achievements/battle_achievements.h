@@ -5,6 +5,7 @@
 // starts a new chain; kills once the level is over count for nothing. On the level scene's hub.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
@@ -13,7 +14,9 @@ namespace Vantor {
 
 class AchievementLibrary;
 class BattleMaster;
+class CharacterMaster;
 class GameManager;
+class InGameController;
 
 class BattleAchievements : public engine::Component {
  public:
@@ -33,8 +36,14 @@ class BattleAchievements : public engine::Component {
   void OnDisable() override;
 
  private:
+  /// The HUD, found in the menu when first needed (the level scene may load before it exists).
+  std::shared_ptr<InGameController> Hud();
+
   engine::Ref<GameManager> _gameManager;
   engine::Ref<BattleMaster> _battleMaster;
+  /// An aircraft hub on the same object, if any; the chain counts every kill alike.
+  engine::Ref<CharacterMaster> _characterMaster;
+  std::weak_ptr<InGameController> _inGameController;
   engine::Ref<AchievementLibrary> _achievementLibrary;
   int32_t _killsCount = 0;
   float _lastKillTime = 0;

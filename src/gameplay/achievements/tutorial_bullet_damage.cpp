@@ -1,8 +1,8 @@
 #include "gameplay/achievements/tutorial_bullet_damage.h"
 
 #include "common/persistence/save_box.h"
-#include "core/app/menu.h"
-#include "core/framework/zarn_engine.h"
+#include "core/app/game.h"
+#include "core/app/menu_lookup.h"
 #include "core/framework/zarn_inject.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_object.h"
@@ -17,6 +17,7 @@ void TutorialBulletDamage::Describe(engine::Fields<TutorialBulletDamage>& f) {
       .Edit("showDuration", &TutorialBulletDamage::showDuration)
       .Edit("tutorialText", &TutorialBulletDamage::tutorialText)
       .Edit("maxLevel", &TutorialBulletDamage::maxLevel)
+      .Inject(&TutorialBulletDamage::_game)
       .Inject(&TutorialBulletDamage::_gameManager);
 }
 
@@ -25,6 +26,7 @@ void TutorialBulletDamage::OnCreate() {
   if (!_tutorialMaster)
     engine::Log::Error("TutorialBulletDamage on `" + Owner().Path() + "` has no TutorialMaster beside it");
   Zarnhold::Inject::ZarnInject::InjectMono(this);
+  Korvane::FindInMenu(_tutorialController);
 }
 
 void TutorialBulletDamage::OnEnable() {
@@ -51,9 +53,7 @@ void TutorialBulletDamage::TryStartTutorial(std::string aTutorialName) {
 }
 
 void TutorialBulletDamage::StartTutorial() {
-  auto menu = Zarnhold::Core::ZarnEngine::Get<Korvane::Menu>();
-  if (auto tutorial = menu ? menu->Get<Korvane::UI::TutorialController>() : nullptr)
-    tutorial->ShowTopText(tutorialText, showDuration);
+  if (auto tutorial = Korvane::FindInMenu(_tutorialController)) tutorial->ShowTopText(tutorialText, showDuration);
 }
 
 }  // namespace Vantor

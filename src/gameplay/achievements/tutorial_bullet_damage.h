@@ -5,10 +5,18 @@
 // It answers the TutorialMaster on its own object.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
+
+namespace Korvane {
+class Game;
+namespace UI {
+class TutorialController;
+}
+}  // namespace Korvane
 
 namespace Vantor {
 
@@ -37,7 +45,9 @@ class TutorialBulletDamage : public engine::Component {
   void OnDisable() override;
 
  private:
+  engine::Ref<Korvane::Game> _game;
   engine::Ref<GameManager> _gameManager;
+  std::weak_ptr<Korvane::UI::TutorialController> _tutorialController;
   engine::Ref<TutorialMaster> _tutorialMaster;
   bool _tutorialShown = false;
 };

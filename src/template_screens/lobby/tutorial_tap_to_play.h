@@ -9,6 +9,7 @@
 #include "engine/base/curve.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/tween/tween.h"
 #include "template_screens/kit/ui_element.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ class TutorialTapToPlay : public UIElement {
 
  private:
   float _time = 0;
+  /// Handles for tweening the hand and the wave; the task queue moves both by itself instead.
+  engine::Tween _rotationTween;
+  engine::Tween _waveTween;
   std::shared_ptr<Zarnhold::Tasks::ZarnTaskManager> _tm;
 };
 
