@@ -2,8 +2,8 @@
 # menu of level 3; on level 1 it follows the lobby's hints, the drag hand going with its first side
 # swipe and the tap hand coming and going with its next tap. The idle pilot, started at level 2,
 # loses that air battle and goes back to the menu through the fail screen; on level 1 it sees the
-# drag hand until it loses, and earns no medal. Each level gives one result line with its medals,
-# and the same seed repeats a run.
+# drag hand until it loses, and earns no medal, where the ace earns one. Each level gives one result
+# line with its medals, and the same seed repeats a run.
 function(run_playtest out_var)
   execute_process(COMMAND ${PLAYTEST} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
@@ -43,8 +43,8 @@ lobby_hands(hands "${ace}")
 if(NOT hands STREQUAL "drag;none;tap;none")
   message(FATAL_ERROR "the ace's level 1 showed the hands ${hands}, not drag;none;tap;none:\n${ace}")
 endif()
-if(NOT ace MATCHES "\"event\":\"result\",\"level\":1,[^\n]*\"medals\":\\[")
-  message(FATAL_ERROR "the result lines list no medals:\n${ace}")
+if(NOT ace MATCHES "\"event\":\"result\",\"level\":1,[^\n]*\"medals\":\\[\"")
+  message(FATAL_ERROR "the ace earned no medal on level 1, or the result lines list none:\n${ace}")
 endif()
 run_playtest(again --pilot ace --levels 2 --seed 1)
 string(REGEX MATCH "\"stateHash\":\"[0-9a-f]+\"" hash1 "${ace}")

@@ -51,6 +51,8 @@ class AchievementsTest : public ::testing::Test {
     ASSERT_TRUE(chain) << "the first air battle has no kill-chain counter";
     library = Settings::GetReference<AchievementLibrary>();
     ASSERT_TRUE(library);
+    // The rule at its default window of 2 s, whatever the shipped content tunes it to.
+    library->timeBetweenKills = 2;
     hud = Menu()->Get<Vantor::InGameController>();
     ASSERT_TRUE(hud && hud->View() && hud->View()->medalsController);
     w->SpawnPlayer();  // the level's preparation, which forgets earlier medals

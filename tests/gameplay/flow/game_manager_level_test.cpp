@@ -138,7 +138,7 @@ TEST_F(LevelLifeCycleTest, TheFirstLevelLoadsUnderTheTransitionThenTheMenuShowsA
   hub->EventStartLevel.Add([&] { ++starts; });
   ASSERT_TRUE(StepUntil([&] { return MenuUp(); }, 10));
   auto loader = world->Engine().FindFirst<Korvane::LevelLoader>();
-  EXPECT_EQ(loader->scenesHistory, (std::vector<std::string>{"Level_Air_1"}));
+  EXPECT_EQ(loader->scenesHistory, (std::vector<std::string>{"Level_Air_2"}));  // the first level's scene
   EXPECT_EQ(prepares, 1);
   EXPECT_FALSE(hub->gameOver());
   auto battle = world->Engine().FindFirst<Vantor::BattleMaster>();
