@@ -73,7 +73,7 @@ void DebriefingController::CoinSpawnHandler() {
 void DebriefingController::Show() {
   AddHandlers();
   _wasRewarded = false;
-  _totalReward = kDefaultReward;
+  _totalReward = _defaultReward;
   if (!_view) return;
   _view->SetRewardValue(_totalReward);
   _saveBox = SaveBoxLoader::Load();
@@ -110,7 +110,7 @@ void DebriefingController::Hide() {
 
 void DebriefingController::Execute() {
   if (!_view || !_view->roller || !_view->roller->IsAnimate()) return;
-  float value = _view->roller->GetFactor() * static_cast<float>(kDefaultReward);
+  float value = _view->roller->GetFactor() * static_cast<float>(_defaultReward);
   _view->roller->SetValue("+" + engine::NumberText::Format(value));
 }
 
@@ -145,7 +145,7 @@ void DebriefingController::ClaimHandler() {
     return;
   }
   RemoveHandlers();
-  // The popup is collecting now: a no-thanks button that came back would pay a second time.
+  // The popup is collecting now: the no-thanks button must not come up over the video or the pay-out.
   KillNoThanksCall();
   _view->ShowClaimButton(false);
   if (_view->roller) _view->roller->Animate(false);
@@ -178,11 +178,11 @@ void DebriefingController::NoThanksHandler() {
 }
 
 void DebriefingController::CollectReward() {
-  _totalReward = kDefaultReward;
+  _totalReward = _defaultReward;
   float pause = kPlainPause;
   if (_wasRewarded) {
     float factor = _view && _view->roller ? _view->roller->GetFactor() : 1.0f;
-    _totalReward = engine::RoundToInt(factor * static_cast<float>(kDefaultReward));
+    _totalReward = engine::RoundToInt(factor * static_cast<float>(_defaultReward));
     if (_view) _view->SetRewardValue(_totalReward);
     pause = kRewardedPause;
   }

@@ -34,7 +34,7 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
  public:
   static constexpr const char* kViewPath = "UI/DebriefingView/DebriefingView";
   /// The reward before the multiplier.
-  static constexpr int kDefaultReward = 50;
+  static constexpr int _defaultReward = 50;
   static void Describe(engine::Fields<DebriefingController>& f);
 
   void AddedToEngine() override;
@@ -72,7 +72,7 @@ class DebriefingController : public IController, public Zarnhold::Core::ISystem,
   std::weak_ptr<Vantor::InGameController> _ingame;
   bool _isHasHandlers = false;
   SaveBox _saveBox;
-  int _totalReward = kDefaultReward;
+  int _totalReward = _defaultReward;
   bool _wasRewarded = false;
   /// The pending reveal of the no-thanks button.
   std::shared_ptr<Zarnhold::Core::DelayedCall<>> _noThanksCall;

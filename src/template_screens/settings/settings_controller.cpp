@@ -36,6 +36,7 @@ void SettingsController::AddedToEngine() {
 void SettingsController::RemovedFromEngine() {
   RemoveHandlers();
   TemplateScreen::DestroyView(_view);
+  _saveBox = SaveBox{};
 }
 
 std::string SettingsController::ApplicationVersion() { return VANTOR_VERSION; }
