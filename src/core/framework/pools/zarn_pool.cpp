@@ -64,7 +64,7 @@ ZarnPoolContainer::ZarnPoolContainer(const ZarnPoolPreset::Item& item, engine::T
       _sampleTemplate(item.templateObject),
       _parent(parent),
       _isGrow(item.isGrow),
-      _isLimitCapacity(item.isLimitCapacity),
+      _isLimitCapactiy(item.isLimitCapacity),
       _maxCapacity(item.maxCapacity) {
   for (int i = 0; i < item.initialSize; ++i) Add(Populate());
 }
@@ -109,7 +109,7 @@ void ZarnPoolContainer::Extract(ZarnPoolable& p) {
 engine::SceneObject* ZarnPoolContainer::Get() {
   ZarnPoolable* top = Top();
   if (!top) {
-    if (!_isGrow || (_isLimitCapacity && _growCount >= _maxCapacity)) return nullptr;
+    if (!_isGrow || (_isLimitCapactiy && _growCount >= _maxCapacity)) return nullptr;
     ZarnPoolable* made = Populate();
     if (!made) return nullptr;
     Extract(*made);
@@ -197,7 +197,7 @@ void ZarnPool::DebugInfo() {
 // ---- loaders ----
 
 void ZarnPoolLoadCursor::Reset(const std::vector<engine::Ref<ZarnPoolPreset>>& pools) {
-  _poolIndex = _itemIndex = _current = 0;
+  _currentPoolIndex = _currentItemIndex = _current = 0;
   _count = 0;
   for (auto& p : pools)
     if (p) _count += p->items.size();
@@ -207,16 +207,16 @@ bool ZarnPoolLoadCursor::Step(const std::vector<engine::Ref<ZarnPoolPreset>>& po
   size_t n = std::min<size_t>(static_cast<size_t>(std::max(1, countPerStep)), _count - _current);
   for (size_t i = 0; i < n; ++i) {
     // Empty or missing presets are stepped over.
-    while (_poolIndex < pools.size() && (!pools[_poolIndex] || _itemIndex >= pools[_poolIndex]->items.size())) {
-      ++_poolIndex;
-      _itemIndex = 0;
+    while (_currentPoolIndex < pools.size() && (!pools[_currentPoolIndex] || _currentItemIndex >= pools[_currentPoolIndex]->items.size())) {
+      ++_currentPoolIndex;
+      _currentItemIndex = 0;
     }
-    if (_poolIndex >= pools.size()) {
+    if (_currentPoolIndex >= pools.size()) {
       _current = _count;  // the presets lost items meanwhile: there is nothing more to add
       break;
     }
-    ZarnPool::Add(pools[_poolIndex]->items[_itemIndex]);
-    ++_itemIndex;
+    ZarnPool::Add(pools[_currentPoolIndex]->items[_currentItemIndex]);
+    ++_currentItemIndex;
     ++_current;
   }
   return _current >= _count;

@@ -96,7 +96,7 @@ class ZarnPoolContainer {
   engine::Ref<engine::SceneObject> _sampleTemplate;
   engine::Ref<engine::Transform> _parent;
   bool _isGrow = false;
-  bool _isLimitCapacity = false;
+  bool _isLimitCapactiy = false;
   int _maxCapacity = 0;
   int _growCount = 0;
 };
@@ -182,8 +182,8 @@ class ZarnPoolLoadCursor {
   float Progress() const;
 
  private:
-  size_t _poolIndex = 0;
-  size_t _itemIndex = 0;
+  size_t _currentPoolIndex = 0;
+  size_t _currentItemIndex = 0;
   size_t _current = 0;
   size_t _count = 0;
 };
