@@ -1,10 +1,11 @@
 // The frame cost of the boot scene: the whole engine step on the headless host without a graphics
 // context (nothing is drawn), and drawing every frame offscreen at 414 x 896 through Mesa's software
-// OpenGL ES, as the game shows it (the loading screen hides the air-battle backdrop) or with the UI
-// taken away (the backdrop alone), by each way of smoothing the 3D's edges. Counters: draw calls and
-// triangles of a frame, the CPU of every thread a frame (Mesa rasterises on threads of its own, which
-// the benchmark's CPU time leaves out), and the peak memory. With VANTOR_BENCH_PICTURES=DIR each
-// drawn case writes its 60th frame to DIR as a PNG. tools/render_bench.sh adds the window under Xvfb.
+// OpenGL ES, as the game shows it (the loading screen over the first level's scene, which loads behind
+// it) or with the UI taken away (the 3D alone), by each way of smoothing the 3D's edges. Counters:
+// draw calls and triangles of a frame, the CPU of every thread a frame (Mesa rasterises on threads of
+// its own, which the benchmark's CPU time leaves out), and the peak memory. With
+// VANTOR_BENCH_PICTURES=DIR each drawn case writes its 60th frame to DIR as a PNG.
+// tools/render_bench.sh adds the window under Xvfb.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
